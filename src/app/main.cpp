@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "platform/Ajustes.h"
+#include "platform/Reloj.h"
+#include "platform/ui/DialogosFicheroQt.h"
+#include "platform/ui/MensajesQt.h"
+#include "platform/ui/NavegadorQt.h"
+#include "platform/ui/VisorTextoQt.h"
+#include "shell/FrmPrincipal.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velmora"));
+    QApplication::setOrganizationName(QStringLiteral("velmora"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    velmora::Ajustes ajustes;
+    velmora::MensajesQt mensajes;
+    velmora::DialogosFicheroQt dialogos;
+    velmora::VisorTextoQt visor(ajustes.visorTexto());
+    velmora::NavegadorQt navegador;
+    velmora::RelojSistema reloj;
+
+    velmora::FrmPrincipal ventana(
+        velmora::Servicios{mensajes, dialogos, visor, navegador, ajustes, reloj, {}});
+    ventana.show();
+    return QApplication::exec();
+}

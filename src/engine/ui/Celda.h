@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+namespace velmora {
+
+// One clickable cell of the Base views and of the winning-column picker. Its look carries the
+// selection state.
+class Celda final : public QLabel {
+    Q_OBJECT
+public:
+    enum class Estilo {
+        Base,      // selected: peach background, black text; otherwise white with orange text
+        Ganadora,  // selected: grey background, black text; otherwise white with default text
+    };
+
+    Celda(const QString& texto, Estilo estilo, QWidget* padre = nullptr);
+
+    void setSeleccionada(bool seleccionada);
+    bool seleccionada() const { return seleccionada_; }
+
+signals:
+    void pulsada();
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+
+private:
+    Estilo estilo_;
+    bool seleccionada_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/modelo/AlmacenApuestas.h"
+#include "engine/modelo/Progreso.h"
+#include "filters/Filtros.h"
+
+namespace velmora {
+
+// The filter step of "Calcular": evaluates the active kinds over the SistemaTotal rows whose
+// mark is 0, marks every eliminated row with 1, fills eliminadasPorFiltro and returns the total
+// number of rows eliminated.
+std::int32_t AplicarFiltros(Filtros& filtros, const AlmacenApuestas& sistema,
+                            MarcasEliminadas& marcas, Progreso& progreso);
+
+}  // namespace velmora

@@ -1,0 +1,224 @@
+#include "shell/FrmPrincipal.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "engine/Calcular.h"
+#include "engine/Textos.h"
+#include "engine/ui/CajaEquipo.h"
+#include "engine/ui/CajaNumerica.h"
+#include "engine/ui/Celda.h"
+#include "platform/Formato.h"
+#include "shell/ProgresoVentana.h"
+
+namespace velmora {
+
+namespace {
+
+// The engine's messages as the window's message boxes.
+class NotificadorVentana final : public Notificador {
+public:
+    explicit NotificadorVentana(Mensajes& mensajes) : mensajes_(mensajes) {}
+    void error(const std::string& texto) override {
+        mensajes_.error(QString::fromStdString(texto));
+    }
+    void aviso(const std::string& texto) override {
+        mensajes_.aviso(QString::fromStdString(texto));
+    }
+
+private:
+    Mensajes& mensajes_;
+};
+
+}  // namespace
+
+FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
+    : QMainWindow(padre), servicios_(std::move(servicios)) {
+    setObjectName(QStringLiteral("frmPrincipal"));
+    setWindowTitle(QString::fromUtf8(textos::kTituloVentana));
+
+    crearMenus();
+    auto* central = new QWidget(this);
+    auto* columna = new QVBoxLayout(central);
+    columna->setContentsMargins(8, 6, 8, 8);
+    columna->setSpacing(8);
+    columna->addWidget(crearCalcular());
+    columna->addWidget(crearBase());
+    auto* inferior = new QHBoxLayout;
+    inferior->setSpacing(8);
+    inferior->addWidget(crearSeleccionBase());
+    inferior->addWidget(crearOpcionesReduccion());
+    inferior->addWidget(crearContadores(), 1);
+    columna->addLayout(inferior);
+    columna->addWidget(crearOpcionesAvanzadas());
+    columna->addStretch(1);
+    setCentralWidget(central);
+
+    InicializarFiltros(combinacion_.filtros);
+    refrescar();
+}
+
+FrmPrincipal::~FrmPrincipal() = default;
+
+void FrmPrincipal::crearMenus() {
+    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    archivo->setObjectName(QStringLiteral("menuArchivo"));
+    QAction* nueva = archivo->addAction(QStringLiteral("Nueva Base en XML"));
+    nueva->setObjectName(QStringLiteral("menuNuevaBaseXML"));
+    connect(nueva, &QAction::triggered, this, &FrmPrincipal::inicializarCombinacion);
+    archivo->addSeparator();
+    QAction* salir = archivo->addAction(QStringLiteral("Salir"));
+    salir->setObjectName(QStringLiteral("menuSalir"));
+    connect(salir, &QAction::triggered, this, &FrmPrincipal::salir);
+
+    QMenu* desarrollos = menuBar()->addMenu(QStringLiteral("&Desarrollos"));
+    desarrollos->setObjectName(QStringLiteral("menuDesarrollos"));
+    QAction* calcular = desarrollos->addAction(QStringLiteral("Calcular Combinación"));
+    calcular->setObjectName(QStringLiteral("menuCalcularCombinacion"));
+    connect(calcular, &QAction::triggered, this, &FrmPrincipal::calcular);
+
+    menusOcupables_ = {archivo->menuAction(), desarrollos->menuAction()};
+}
+
+QToolButton* FrmPrincipal::crearImagen(const QString& nombre, Icono icono,
+                                       const QString& tooltip) {
+    auto* imagen = new QToolButton;
+    imagen->setObjectName(nombre);
+    imagen->setIcon(CrearIcono(icono));
+    imagen->setIconSize(QSize(16, 16));
+    imagen->setAutoRaise(true);
+    imagen->setToolTip(tooltip);
+    imagen->setCursor(Qt::PointingHandCursor);
+    return imagen;
+}
+
+void FrmPrincipal::calcular() {
+    if (combinacion_.indicadores.ocupado) return;
+    ProgresoVentana progreso(combinacion_, [this] {
+        refrescarIndicadores();
+        refrescarContadores();
+    });
+    NotificadorVentana notificador(servicios_.mensajes);
+    Calcular(combinacion_, servicios_.reductores, progreso, notificador);
+    refrescar();
+}
+
+void FrmPrincipal::cambiarVista() {
+    if (combinacion_.cambioVistaPidePregunta() &&
+        !servicios_.mensajes.pregunta(QString::fromUtf8(textos::kPreguntaCambioVista))) {
+        return;
+    }
+    combinacion_.cambiarVista();
+    refrescar();
+}
+
+void FrmPrincipal::elegirModo(int indice) {
+    if (refrescando_ || static_cast<int>(combinacion_.modo()) == indice) return;
+    if (combinacion_.cambioModoPidePregunta() &&
+        !servicios_.mensajes.pregunta(QString::fromUtf8(textos::kPreguntaCambioModo))) {
+        refrescar();
+        return;
+    }
+    combinacion_.cambiarModo(static_cast<ModoBase>(indice));
+    refrescar();
+}
+
+void FrmPrincipal::inicializarCombinacion() {
+    if (combinacion_.inicializarPidePregunta() &&
+        !servicios_.mensajes.pregunta(QString::fromUtf8(textos::kPreguntaInicializar))) {
+        return;
+    }
+    combinacion_.inicializarCombinacion();
+    refrescar();
+}
+
+void FrmPrincipal::salir() {
+    if (!combinacion_.baseGuardada &&
+        !servicios_.mensajes.pregunta(QString::fromUtf8(textos::kPreguntaSalir))) {
+        return;
+    }
+    salidaConfirmada_ = true;
+    close();
+}
+
+// The user's close box is refused while a calculation runs and asks when there are unsaved
+// changes; a close the program or the system starts is never questioned.
+void FrmPrincipal::closeEvent(QCloseEvent* evento) {
+    if (!evento->spontaneous() || salidaConfirmada_) {
+        evento->accept();
+        return;
+    }
+    if (!combinacion_.peticionDetener) {
+        evento->ignore();
+        return;
+    }
+    if (!combinacion_.baseGuardada &&
+        !servicios_.mensajes.pregunta(QString::fromUtf8(textos::kPreguntaSalir))) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+}
+
+void FrmPrincipal::refrescar() {
+    refrescando_ = true;
+    for (int t = 0; t < kEquipos; ++t) {
+        const QString nombre = QString::fromStdString(combinacion_.equipos[t]);
+        if (txtPartido_[t]->text() != nombre) txtPartido_[t]->setText(nombre);
+    }
+    refrescarBase();
+    refrescarModo();
+    refrescarOpciones();
+    refrescarContadores();
+    refrescarIndicadores();
+    aplicarOcupado(combinacion_.indicadores.ocupado);
+    refrescando_ = false;
+}
+
+void FrmPrincipal::refrescarContadores() {
+    const Contadores& c = combinacion_.contadores;
+    const auto mostrar = [](const FilaContador& fila, std::int64_t valor) {
+        const QString texto = Miles(valor);
+        fila.cuenta->setText(texto);
+        fila.euros->setText(texto);
+    };
+    mostrar(iniciales_, c.iniciales);
+    mostrar(importadas_, c.importadas);
+    mostrar(condicionadas_, c.condicionadas);
+    mostrar(reducidas_, c.reducidas);
+    reducidas_.cuenta->setToolTip(QString::fromStdString(c.tooltipReducidas));
+}
+
+void FrmPrincipal::refrescarIndicadores() {
+    const Indicadores& i = combinacion_.indicadores;
+    lblCiclos_->setText(QString::fromStdString(i.ciclos));
+    const int ancho = picFondoProgressBar_->width() * std::clamp(i.barra, 0, 100) / 100;
+    lblProgressBar_->setFixedWidth(ancho);
+    lblProgressBar_->setVisible(ancho > 0);
+    cmdDetener_->setVisible(i.detenerVisible);
+}
+
+// Busy() disables every command but the stop image; Idle() enables them again, except that a
+// Base from file cannot be edited.
+void FrmPrincipal::aplicarOcupado(bool ocupado) {
+    for (QWidget* w : ocupables_) w->setEnabled(!ocupado);
+    for (QAction* a : menusOcupables_) a->setEnabled(!ocupado);
+    const bool editable = !ocupado && combinacion_.modo() == ModoBase::DesdeCero;
+    cmdSWITCH_->setEnabled(editable);
+    picBASEporRESULTADOS_->setEnabled(editable);
+    picBASEporPRONOSTICO_->setEnabled(!ocupado);
+}
+
+}  // namespace velmora

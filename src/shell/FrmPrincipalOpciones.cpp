@@ -1,0 +1,413 @@
+// The lower half of the main window: the Base source, the reduction settings, the counters and
+// the "Calcular" bar with its progress and stop image.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "engine/Textos.h"
+#include "engine/ui/CajaNumerica.h"
+#include "shell/FrmPrincipal.h"
+
+namespace velmora {
+
+namespace {
+
+QString Nombre(const char* base, int indice) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(indice);
+}
+
+QLabel* Etiqueta(const QString& texto, const QString& nombre = {}) {
+    auto* etiqueta = new QLabel(texto);
+    if (!nombre.isEmpty()) etiqueta->setObjectName(nombre);
+    return etiqueta;
+}
+
+// Writes a text into a box only when it differs, so that refreshing never moves the cursor of the
+// box the user is typing in.
+void Poner(QLineEdit* caja, const std::string& texto) {
+    const QString nuevo = QString::fromStdString(texto);
+    if (caja->text() != nuevo) caja->setText(nuevo);
+}
+
+void Atenuar(QRadioButton* opcion, bool atenuada) {
+    QPalette paleta = opcion->palette();
+    paleta.setColor(QPalette::WindowText,
+                    atenuada ? QColor(128, 128, 128) : QPalette().color(QPalette::WindowText));
+    opcion->setPalette(paleta);
+}
+
+}  // namespace
+
+QWidget* FrmPrincipal::crearSeleccionBase() {
+    auto* panel = new QGroupBox(QStringLiteral("Base"));
+    panel->setObjectName(QStringLiteral("picSeleccionBASE"));
+    auto* rejilla = new QGridLayout(panel);
+    rejilla->setVerticalSpacing(4);
+
+    const QString etiquetas[2] = {QStringLiteral("Base desde cero ...."),
+                                  QStringLiteral("Base desde fichero")};
+    for (int i = 0; i < 2; ++i) {
+        auto* opcion = new QRadioButton(etiquetas[i]);
+        opcion->setObjectName(Nombre("optQuinigolBase", i));
+        connect(opcion, &QRadioButton::toggled, this, [this, i](bool marcada) {
+            if (marcada) elegirModo(i);
+        });
+        optQuinigolBase_[i] = opcion;
+    }
+
+    txtFicheroBASE_ = new QLineEdit;
+    txtFicheroBASE_->setObjectName(QStringLiteral("txtFicheroBASE"));
+    txtFicheroBASE_->setReadOnly(true);
+    txtFicheroBASE_->setMinimumWidth(170);
+    cmdAbrirBASE_ = crearImagen(QStringLiteral("cmdAbrirBASE"), Icono::Abrir, {});
+    cmdGuardarBASE_ = crearImagen(QStringLiteral("cmdGuardarBASE"), Icono::Guardar, {});
+
+    txtFicheroASCII_ = new QLineEdit;
+    txtFicheroASCII_->setObjectName(QStringLiteral("txtFicheroASCII"));
+    txtFicheroASCII_->setReadOnly(true);
+    txtFicheroASCII_->setMinimumWidth(170);
+    cmdDesdeFichero_ = new QPushButton(QStringLiteral("Ascii"));
+    cmdDesdeFichero_->setObjectName(QStringLiteral("cmdDesdeFichero"));
+    cmdAbrirFiltrosSOLO_ = crearImagen(QStringLiteral("cmdAbrirFiltrosSOLO"), Icono::Abrir, {});
+    cmdGuardarFiltrosSOLO_ =
+        crearImagen(QStringLiteral("cmdGuardarFiltrosSOLO"), Icono::Guardar, {});
+    // The file commands behind these buttons come with the set-up and bet files.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdAbrirBASE_, cmdGuardarBASE_,
+                                                      cmdDesdeFichero_, cmdAbrirFiltrosSOLO_,
+                                                      cmdGuardarFiltrosSOLO_}) {
+        w->setEnabled(false);
+    }
+
+    rejilla->addWidget(optQuinigolBase_[0], 0, 0, 1, 4);
+    rejilla->addWidget(txtFicheroBASE_, 1, 0, 1, 2);
+    rejilla->addWidget(cmdAbrirBASE_, 1, 2);
+    rejilla->addWidget(cmdGuardarBASE_, 1, 3);
+    rejilla->addWidget(optQuinigolBase_[1], 2, 0, 1, 4);
+    rejilla->addWidget(txtFicheroASCII_, 3, 0);
+    rejilla->addWidget(cmdDesdeFichero_, 3, 1);
+    rejilla->addWidget(cmdAbrirFiltrosSOLO_, 3, 2);
+    rejilla->addWidget(cmdGuardarFiltrosSOLO_, 3, 3);
+    rejilla->setRowStretch(4, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFicheroBASE_, cmdAbrirBASE_,
+                                                      cmdGuardarBASE_, txtFicheroASCII_,
+                                                      cmdDesdeFichero_, cmdAbrirFiltrosSOLO_,
+                                                      cmdGuardarFiltrosSOLO_}) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+    }
+    ocupables_.push_back(panel);
+    return panel;
+}
+
+QWidget* FrmPrincipal::crearOpcionesReduccion() {
+    auto* panel = new QGroupBox(QStringLiteral("Reducción"));
+    panel->setObjectName(QStringLiteral("picOpcionesReduccion"));
+    auto* rejilla = new QGridLayout(panel);
+    rejilla->setVerticalSpacing(4);
+
+    cboReductor_ = new QComboBox;
+    cboReductor_->setObjectName(QStringLiteral("cboReductor"));
+    cboReductor_->addItems({QStringLiteral("007R"), QStringLiteral("Trebol")});
+    connect(cboReductor_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (refrescando_) return;
+        combinacion_.ajustes.elegirReductor(i);
+        refrescar();
+    });
+    cboTipoReduccion_ = new QComboBox;
+    cboTipoReduccion_->setObjectName(QStringLiteral("cboTipoReduccion"));
+    cboTipoReduccion_->addItems({QStringLiteral("Al directo"), QStringLiteral("Al 5"),
+                                 QStringLiteral("Al 4"), QStringLiteral("Al 3"),
+                                 QStringLiteral("Al 2")});
+    connect(cboTipoReduccion_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!refrescando_) combinacion_.ajustes.tipo = i;
+    });
+    cboModos_ = new QComboBox;
+    cboModos_->setObjectName(QStringLiteral("cboModos"));
+    cboModos_->addItems({QStringLiteral("+goles"), QStringLiteral("--------")});
+    connect(cboModos_, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!refrescando_) combinacion_.ajustes.modo = i;
+    });
+
+    chkActivarCiclos_ = new QCheckBox;
+    chkActivarCiclos_->setObjectName(QStringLiteral("chkActivarCiclos"));
+    chkActivarCiclos_->setToolTip(QStringLiteral("Activa y desactiva los ciclos en la reducción"));
+    connect(chkActivarCiclos_, &QCheckBox::toggled, this, [this](bool activo) {
+        if (!refrescando_) combinacion_.ajustes.ciclos = activo;
+    });
+    lblCiclos_ = Etiqueta(QStringLiteral("0"), QStringLiteral("lblCiclos"));
+    lblCiclos_->setMinimumWidth(90);
+    auto* ciclos = new QHBoxLayout;
+    ciclos->addWidget(chkActivarCiclos_);
+    ciclos->addWidget(Etiqueta(QStringLiteral("Ciclos :")));
+    ciclos->addWidget(lblCiclos_, 1);
+
+    auto* cmdOpcionesAvanzadas = new QPushButton(QStringLiteral("+"));
+    cmdOpcionesAvanzadas->setObjectName(QStringLiteral("cmdOpcionesAvanzadas"));
+    cmdOpcionesAvanzadas->setToolTip(
+        QStringLiteral("Visualizar opciones avanzadas de los reductores"));
+    cmdOpcionesAvanzadas->setFixedWidth(28);
+    connect(cmdOpcionesAvanzadas, &QPushButton::clicked, this,
+            [this] { picOpcionesREDUCTORES_->setVisible(true); });
+    auto* imgINIOpciones = crearImagen(QStringLiteral("imgINIOpciones"), Icono::Opciones,
+                                       QStringLiteral("Inicializa todas las opciones de reducción"));
+    connect(imgINIOpciones, &QToolButton::clicked, this, [this] {
+        combinacion_.ajustes.inicializar();
+        refrescar();
+    });
+
+    rejilla->addWidget(Etiqueta(QStringLiteral("Reductor :")), 0, 0);
+    rejilla->addWidget(cboReductor_, 0, 1);
+    rejilla->addWidget(Etiqueta(QStringLiteral("Tipo :")), 1, 0);
+    rejilla->addWidget(cboTipoReduccion_, 1, 1);
+    rejilla->addWidget(Etiqueta(QStringLiteral("Modo :")), 2, 0);
+    rejilla->addWidget(cboModos_, 2, 1);
+    rejilla->addLayout(ciclos, 3, 0, 1, 2);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(cmdOpcionesAvanzadas);
+    botones->addWidget(imgINIOpciones);
+    botones->addStretch(1);
+    rejilla->addLayout(botones, 0, 2, 4, 1, Qt::AlignTop);
+
+    ocupables_.insert(ocupables_.end(),
+                      {panel, cmdOpcionesAvanzadas, imgINIOpciones, chkActivarCiclos_});
+    return panel;
+}
+
+QWidget* FrmPrincipal::crearOpcionesAvanzadas() {
+    auto* panel = new QGroupBox(QStringLiteral("OPCIONES AVANZADAS"));
+    picOpcionesREDUCTORES_ = panel;
+    panel->setObjectName(QStringLiteral("picOpcionesREDUCTORES"));
+    auto* fila = new QHBoxLayout(panel);
+
+    optTipo_[0] = new QRadioButton(QStringLiteral("Nº Columnas"));
+    optTipo_[1] = new QRadioButton(QStringLiteral("Porcentaje"));
+    for (int i = 0; i < 2; ++i) {
+        optTipo_[i]->setObjectName(Nombre("optTipo", i));
+        connect(optTipo_[i], &QRadioButton::toggled, this, [this, i](bool marcada) {
+            if (refrescando_ || !marcada) return;
+            combinacion_.ajustes.porColumnas = i == 0;
+            refrescar();
+        });
+    }
+    const auto caja = [this](const char* nombre, std::string AjustesReduccion::*campo) {
+        auto* c = new CajaNumerica(ModoMascara::Entero);
+        c->setObjectName(QLatin1String(nombre));
+        c->setFixedWidth(c->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 11);
+        connect(c, &QLineEdit::textChanged, this, [this, campo](const QString& texto) {
+            if (!refrescando_) combinacion_.ajustes.*campo = texto.toStdString();
+        });
+        return c;
+    };
+    txtNColumnas_ = caja("txtNColumnas", &AjustesReduccion::columnas);
+    txtPorcentaje_ = caja("txtPorcentaje", &AjustesReduccion::porcentaje);
+    txtPasadas_ = caja("txtPasadas", &AjustesReduccion::pasadas);
+    txtSECTOR_ = caja("txtSECTOR", &AjustesReduccion::sectores);
+    txtSECTOR_->setToolTip(QStringLiteral("Valor por defecto 50"));
+    txtSemilla_ = caja("txtSemilla", &AjustesReduccion::semilla);
+    connect(txtSemilla_, &CajaNumerica::dobleClic, this, [this] {
+        combinacion_.ajustes.recuperarSemilla();
+        refrescar();
+    });
+
+    auto* cmdPorcentaje = new QPushButton(QStringLiteral("%"));
+    cmdPorcentaje->setObjectName(QStringLiteral("cmdPorcentaje"));
+    cmdPorcentaje->setToolTip(QStringLiteral("Inicializa a 100 el %"));
+    cmdPorcentaje->setFixedWidth(28);
+    connect(cmdPorcentaje, &QPushButton::clicked, this, [this] {
+        combinacion_.ajustes.porcentaje = "100";
+        refrescar();
+    });
+
+    chkRandom_ = new QCheckBox(QStringLiteral("Búsqueda aleatoria :"));
+    chkRandom_->setObjectName(QStringLiteral("chkRandom"));
+    chkRandom_->setLayoutDirection(Qt::RightToLeft);
+    connect(chkRandom_, &QCheckBox::toggled, this, [this](bool activa) {
+        if (refrescando_) return;
+        combinacion_.ajustes.cambiarAleatoria(activa);
+        refrescar();
+    });
+
+    lblSectores_ = Etiqueta(QStringLiteral("Sec :"), QStringLiteral("lblSectores"));
+    lblSectores_->setToolTip(QStringLiteral("Número de sectores de búsqueda en la reducción"));
+
+    auto* cerrar = new QPushButton(QStringLiteral("Cerrar"));
+    cerrar->setObjectName(QStringLiteral("cmdCerrarOpcionesREDUCTORES"));
+    cerrar->setToolTip(QStringLiteral("Cerrar opciones avanzadas"));
+    connect(cerrar, &QPushButton::clicked, this, [this] { picOpcionesREDUCTORES_->hide(); });
+
+    fila->addWidget(optTipo_[0]);
+    fila->addWidget(txtNColumnas_);
+    fila->addSpacing(10);
+    fila->addWidget(optTipo_[1]);
+    fila->addWidget(txtPorcentaje_);
+    fila->addWidget(cmdPorcentaje);
+    fila->addSpacing(16);
+    fila->addWidget(chkRandom_);
+    fila->addSpacing(10);
+    fila->addWidget(Etiqueta(QStringLiteral("Nº de ciclo inicial :")));
+    fila->addWidget(txtPasadas_);
+    fila->addSpacing(10);
+    fila->addWidget(lblSectores_);
+    fila->addWidget(txtSECTOR_);
+    fila->addSpacing(10);
+    fila->addWidget(Etiqueta(QStringLiteral("Semilla :")));
+    fila->addWidget(txtSemilla_);
+    fila->addStretch(1);
+    fila->addWidget(cerrar);
+
+    QSizePolicy politica = panel->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    panel->setSizePolicy(politica);
+    panel->hide();
+    ocupables_.push_back(panel);
+    return panel;
+}
+
+QWidget* FrmPrincipal::crearContadores() {
+    auto* panel = new QGroupBox(QStringLiteral("Apuestas"));
+    panel->setObjectName(QStringLiteral("picContadores"));
+    auto* rejilla = new QGridLayout(panel);
+    rejilla->setVerticalSpacing(4);
+    auto* euros = Etiqueta(QStringLiteral("EUROS"));
+    euros->setAlignment(Qt::AlignRight);
+    rejilla->addWidget(euros, 0, 2);
+
+    const auto fila = [rejilla](int n, const QString& titulo, const char* nombre) {
+        auto* etiqueta = Etiqueta(titulo, QStringLiteral("lblEtiqueta%1").arg(QLatin1String(nombre)));
+        auto* cuenta = Etiqueta(QStringLiteral("0"), QStringLiteral("lbl%1").arg(QLatin1String(nombre)));
+        auto* eurosFila =
+            Etiqueta(QStringLiteral("0"), QStringLiteral("lbl%1EURO").arg(QLatin1String(nombre)));
+        for (QLabel* l : {cuenta, eurosFila}) {
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setMinimumWidth(90);
+            l->setFrameShape(QFrame::StyledPanel);
+            QSizePolicy politica = l->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            l->setSizePolicy(politica);
+        }
+        rejilla->addWidget(etiqueta, n, 0);
+        rejilla->addWidget(cuenta, n, 1);
+        rejilla->addWidget(eurosFila, n, 2);
+        return FilaContador{etiqueta, cuenta, eurosFila};
+    };
+    iniciales_ = fila(1, QStringLiteral("Ap. Iniciales : "), "ApuIniciales");
+    importadas_ = fila(2, QStringLiteral("Ap. Importadas : "), "ApuImportadas");
+    condicionadas_ = fila(3, QStringLiteral("Ap. Condiciona. : "), "ApuCondicionadas");
+    reducidas_ = fila(4, QStringLiteral("Ap. Reducidas : "), "ApuestasReduccion");
+    rejilla->setRowStretch(5, 1);
+    return panel;
+}
+
+QWidget* FrmPrincipal::crearCalcular() {
+    auto* barra = new QWidget;
+    auto* fila = new QHBoxLayout(barra);
+    fila->setContentsMargins(0, 0, 0, 0);
+
+    auto* imgCalcular = crearImagen(QStringLiteral("imgCalcular"), Icono::Calcular,
+                                    QStringLiteral("Calcular"));
+    imgCalcular->setIconSize(QSize(28, 28));
+    connect(imgCalcular, &QToolButton::clicked, this, &FrmPrincipal::calcular);
+
+    auto* picCalcular = new QFrame;
+    picCalcular->setObjectName(QStringLiteral("picCalcular"));
+    picCalcular->setFrameShape(QFrame::StyledPanel);
+    auto* dentro = new QHBoxLayout(picCalcular);
+    dentro->setContentsMargins(2, 2, 2, 2);
+    auto* lblCalcular = new QPushButton(QStringLiteral("    Calcular"));
+    lblCalcular->setObjectName(QStringLiteral("lblCalcular"));
+    lblCalcular->setFlat(true);
+    lblCalcular->setCursor(Qt::PointingHandCursor);
+    QFont letra = lblCalcular->font();
+    letra.setBold(true);
+    letra.setPointSizeF(letra.pointSizeF() * 1.2);
+    lblCalcular->setFont(letra);
+    connect(lblCalcular, &QPushButton::clicked, this, &FrmPrincipal::calcular);
+    dentro->addWidget(lblCalcular);
+
+    picFondoProgressBar_ = new QFrame;
+    picFondoProgressBar_->setObjectName(QStringLiteral("picFondoProgressBar"));
+    picFondoProgressBar_->setFrameShape(QFrame::StyledPanel);
+    picFondoProgressBar_->setFixedHeight(18);
+    picFondoProgressBar_->setMinimumWidth(300);
+    lblProgressBar_ = new QLabel(picFondoProgressBar_);
+    lblProgressBar_->setObjectName(QStringLiteral("lblProgressBar"));
+    lblProgressBar_->setAutoFillBackground(true);
+    QPalette paleta = lblProgressBar_->palette();
+    paleta.setColor(QPalette::Window, QColor(70, 110, 200));
+    lblProgressBar_->setPalette(paleta);
+    lblProgressBar_->setGeometry(0, 0, 0, 18);
+
+    cmdDetener_ = crearImagen(QStringLiteral("cmdDetener"), Icono::Detener,
+                              QStringLiteral("Detener el proceso"));
+    cmdDetener_->setIconSize(QSize(24, 24));
+    QSizePolicy politica = cmdDetener_->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    cmdDetener_->setSizePolicy(politica);
+    connect(cmdDetener_, &QToolButton::clicked, this,
+            [this] { combinacion_.peticionDetener = true; });
+
+    fila->addWidget(imgCalcular);
+    fila->addWidget(picCalcular);
+    fila->addWidget(picFondoProgressBar_, 1);
+    fila->addWidget(cmdDetener_);
+    ocupables_.insert(ocupables_.end(), {imgCalcular, picCalcular});
+    return barra;
+}
+
+void FrmPrincipal::refrescarOpciones() {
+    const AjustesReduccion& a = combinacion_.ajustes;
+    cboReductor_->setCurrentIndex(a.reductor);
+    cboTipoReduccion_->setCurrentIndex(a.tipo);
+    cboModos_->setCurrentIndex(a.modo);
+    chkActivarCiclos_->setChecked(a.ciclos);
+    chkRandom_->setChecked(a.aleatoria);
+    optTipo_[a.porColumnas ? 0 : 1]->setChecked(true);
+    Poner(txtNColumnas_, a.columnas);
+    Poner(txtPorcentaje_, a.porcentaje);
+    Poner(txtPasadas_, a.pasadas);
+    Poner(txtSECTOR_, a.sectores);
+    Poner(txtSemilla_, a.semilla);
+    txtSemilla_->setToolTip(QString::fromStdString(a.tooltipSemilla));
+    txtNColumnas_->setEnabled(a.porColumnas);
+    txtPorcentaje_->setEnabled(!a.porColumnas);
+    txtPasadas_->setEnabled(a.pasadasHabilitadas());
+    txtSECTOR_->setVisible(a.sectoresVisibles());
+    lblSectores_->setVisible(a.sectoresVisibles());
+}
+
+// Which controls a Base source shows: files of a set-up and the editor from zero, or the bet
+// import and its filter files from a file.
+void FrmPrincipal::refrescarModo() {
+    const Combinacion& c = combinacion_;
+    const bool desdeCero = c.modo() == ModoBase::DesdeCero;
+    optQuinigolBase_[desdeCero ? 0 : 1]->setChecked(true);
+    Atenuar(optQuinigolBase_[0], !desdeCero);
+    Atenuar(optQuinigolBase_[1], desdeCero);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtFicheroBASE_, cmdAbrirBASE_, cmdGuardarBASE_, picNumeroApuestas_,
+             lblEtiquetaNApu_, cmdSWITCH_, iniciales_.etiqueta, iniciales_.cuenta,
+             iniciales_.euros, imgINIPronostico_, imgALLPronostico_}) {
+        w->setVisible(desdeCero);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtFicheroASCII_, cmdDesdeFichero_, cmdAbrirFiltrosSOLO_, cmdGuardarFiltrosSOLO_,
+             importadas_.etiqueta, importadas_.cuenta, importadas_.euros}) {
+        w->setVisible(!desdeCero);
+    }
+    cmdAlAzar_->setVisible(desdeCero && c.vista() == VistaBase::PorResultados);
+    Poner(txtFicheroBASE_, c.ficheroBase);
+    txtFicheroBASE_->setToolTip(QString::fromStdString(c.tooltipFicheroBase));
+    Poner(txtFicheroASCII_, c.ficheroAscii);
+    txtFicheroASCII_->setToolTip(QString::fromStdString(c.tooltipFicheroAscii));
+}
+
+}  // namespace velmora
