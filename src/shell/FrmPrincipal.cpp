@@ -3,6 +3,8 @@
 #include <QAction>
 #include <algorithm>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -68,6 +70,7 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
 
     InicializarFiltros(combinacion_.filtros);
     refrescar();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { salidaConfirmada_ = true; });
 }
 
 FrmPrincipal::~FrmPrincipal() = default;
@@ -154,9 +157,10 @@ void FrmPrincipal::salir() {
 }
 
 // The user's close box is refused while a calculation runs and asks when there are unsaved
-// changes; a close the program or the system starts is never questioned.
+// changes; a close the program itself confirmed ("Salir") or the end of the user's session is
+// never questioned.
 void FrmPrincipal::closeEvent(QCloseEvent* evento) {
-    if (!evento->spontaneous() || salidaConfirmada_) {
+    if (salidaConfirmada_) {
         evento->accept();
         return;
     }
@@ -208,11 +212,13 @@ void FrmPrincipal::refrescarIndicadores() {
     lblProgressBar_->setFixedWidth(ancho);
     lblProgressBar_->setVisible(ancho > 0);
     cmdDetener_->setVisible(i.detenerVisible);
+    if (i.ocupado != ocupadoMostrado_) aplicarOcupado(i.ocupado);
 }
 
 // Busy() disables every command but the stop image; Idle() enables them again, except that a
 // Base from file cannot be edited.
 void FrmPrincipal::aplicarOcupado(bool ocupado) {
+    ocupadoMostrado_ = ocupado;
     for (QWidget* w : ocupables_) w->setEnabled(!ocupado);
     for (QAction* a : menusOcupables_) a->setEnabled(!ocupado);
     const bool editable = !ocupado && combinacion_.modo() == ModoBase::DesdeCero;

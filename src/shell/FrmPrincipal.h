@@ -81,6 +81,7 @@ private:
     std::int32_t apuestasActuales_ = 0;
     bool salidaConfirmada_ = false;
     bool refrescando_ = false;
+    bool ocupadoMostrado_ = false;
 
     // Controls the busy state disables.
     std::vector<QWidget*> ocupables_;

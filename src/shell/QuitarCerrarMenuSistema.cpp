@@ -16,7 +16,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Close && evento->spontaneous()) {
+        if (evento->type() == QEvent::Close) {
             evento->ignore();
             return true;
         }

@@ -2,14 +2,36 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-
-#include <algorithm>
+#include <QValidator>
 
 namespace velmora {
 
+namespace {
+
+// Whatever reaches the box (typed, pasted, dropped) keeps only the characters the mask lets in.
+class ValidadorMascara final : public QValidator {
+public:
+    ValidadorMascara(ModoMascara modo, QObject* padre) : QValidator(padre), modo_(modo) {}
+
+    State validate(QString& texto, int& posicion) const override {
+        const std::string antes = texto.left(posicion).toStdString();
+        const std::string limpio = FiltrarPegado({}, texto.toStdString(), modo_);
+        if (limpio.size() != static_cast<std::size_t>(texto.size())) {
+            posicion = static_cast<int>(FiltrarPegado({}, antes, modo_).size());
+            texto = QString::fromStdString(limpio);
+        }
+        return Acceptable;
+    }
+
+private:
+    ModoMascara modo_;
+};
+
+}  // namespace
+
 CajaNumerica::CajaNumerica(ModoMascara modo, QWidget* padre) : QLineEdit(padre), modo_(modo) {
     setMaxLength(10);
-    connect(this, &QLineEdit::textEdited, this, &CajaNumerica::limpiarEdicion);
+    setValidator(new ValidadorMascara(modo, this));
 }
 
 // Only keys that produce a character go through the mask, as in a key-press handler; cursor
@@ -32,16 +54,6 @@ void CajaNumerica::keyPressEvent(QKeyEvent* evento) {
 void CajaNumerica::mouseDoubleClickEvent(QMouseEvent* evento) {
     QLineEdit::mouseDoubleClickEvent(evento);
     emit dobleClic();
-}
-
-void CajaNumerica::limpiarEdicion(const QString& texto) {
-    const std::string limpio = FiltrarPegado({}, texto.toStdString(), modo_);
-    if (limpio == texto.toStdString()) return;
-    const int quitados = static_cast<int>(texto.size()) - static_cast<int>(limpio.size());
-    const int cursor = std::max(0, cursorPosition() - quitados);
-    setText(QString::fromStdString(limpio));
-    setCursorPosition(cursor);
-    QApplication::beep();
 }
 
 }  // namespace velmora

@@ -21,8 +21,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
 private:
-    void limpiarEdicion(const QString& texto);
-
     ModoMascara modo_;
 };
 
