@@ -35,7 +35,8 @@ struct AjustesReduccion {
     void inicializar();
 };
 
-// The value of a digits-only text as VB's Val would read it; saturates instead of overflowing.
+// The number at the start of a digits-only text (blanks skipped, reading stops at the first
+// other character); saturates instead of overflowing.
 std::uint64_t ValorNumerico(const std::string& texto);
 
 // Empty or out-of-range texts get their defaults before a calculation reads them.

@@ -85,6 +85,7 @@ QWidget* FrmPrincipal::crearBase() {
     cmdAlAzar_->setObjectName(QStringLiteral("cmdAlAzar"));
     cmdAlAzar_->setToolTip(QStringLiteral("Generar al azar los resultados"));
     cmdAlAzar_->setFixedWidth(28);
+    cmdAlAzar_->setEnabled(false);  // the random Base dialog comes with the reducers
     imgALLPronostico_ = crearImagen(QStringLiteral("imgALLPronostico"), Icono::Todo,
                                     QStringLiteral("Selecciona todos los pronósticos"));
     connect(imgALLPronostico_, &QToolButton::clicked, this, [this] {
@@ -129,7 +130,7 @@ QWidget* FrmPrincipal::crearBase() {
     rejilla->addWidget(crearColumnaGanadora(), 1, 3, Qt::AlignTop);
     rejilla->setColumnStretch(1, 1);
 
-    ocupables_.insert(ocupables_.end(), {imgInicializarPartidos, cmdAlAzar_, imgALLPronostico_,
+    ocupables_.insert(ocupables_.end(), {imgInicializarPartidos, imgALLPronostico_,
                                          imgINIPronostico_, imgINICombinacion, picNumeroApuestas_});
     return marco;
 }

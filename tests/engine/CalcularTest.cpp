@@ -133,10 +133,10 @@ TEST(Expansion, ResultadosViewExpandsMatchSixFastestInAscendingCodes) {
     k.alDirecto();
     FijarBase(k.c, {{{16, 2}, {1}, {4, 3}, {1}, {1}, {9}}});
     k.calcular();
-    EXPECT_EQ(Filas(k.c.sistemaTotal), (std::vector<Fila>{{2, 1, 3, 1, 1, 9},
-                                                          {2, 1, 4, 1, 1, 9},
-                                                          {16, 1, 3, 1, 1, 9},
-                                                          {16, 1, 4, 1, 1, 9}}));
+    EXPECT_EQ(
+        Filas(k.c.sistemaTotal),
+        (std::vector<Fila>{
+            {2, 1, 3, 1, 1, 9}, {2, 1, 4, 1, 1, 9}, {16, 1, 3, 1, 1, 9}, {16, 1, 4, 1, 1, 9}}));
 }
 
 TEST(Expansion, PronosticoViewAllowsHomeTimesAwayClasses) {
@@ -148,8 +148,7 @@ TEST(Expansion, PronosticoViewAllowsHomeTimesAwayClasses) {
     k.c.clicSigno(1, 3);
     for (int t = 2; t < kEquipos; ++t) k.c.clicSigno(t, 0);
     k.calcular();
-    EXPECT_EQ(Filas(k.c.sistemaTotal),
-              (std::vector<Fila>{{4, 1, 1, 1, 1, 1}, {8, 1, 1, 1, 1, 1}}));
+    EXPECT_EQ(Filas(k.c.sistemaTotal), (std::vector<Fila>{{4, 1, 1, 1, 1, 1}, {8, 1, 1, 1, 1, 1}}));
 }
 
 // Every row must be the bet whose IndiceLineal is its row number.
@@ -238,7 +237,7 @@ TEST(Calcular, EmptySystemIsRefusedAndNothingChanges) {
     k.calcular();
     const std::uint8_t* sistema = k.c.sistemaTotal.datos();
     const std::uint8_t* reducidas = k.c.apuestasReducidas.datos();
-    k.c.nadaPartido(4);
+    k.c.clicResultado(4, 0);
     k.c.ajustes.porcentaje = "";
     k.c.indicadores.ciclos = "7";
     const Contadores antes = k.c.contadores;
@@ -262,12 +261,18 @@ TEST(Calcular, NormalisesTheSettingTextsInPlace) {
         const char* escrito;
         const char* leido;
     } casos[] = {
-        {&AjustesReduccion::porcentaje, "250", "100"}, {&AjustesReduccion::porcentaje, "", "100"},
-        {&AjustesReduccion::porcentaje, "101", "100"}, {&AjustesReduccion::porcentaje, "100", "100"},
-        {&AjustesReduccion::porcentaje, "0", "0"},     {&AjustesReduccion::sectores, "", "50"},
-        {&AjustesReduccion::sectores, "0", "0"},       {&AjustesReduccion::columnas, "0", "1"},
-        {&AjustesReduccion::columnas, "", "1"},        {&AjustesReduccion::columnas, "12", "12"},
-        {&AjustesReduccion::semilla, "", "0"},         {&AjustesReduccion::semilla, "00", "0"},
+        {&AjustesReduccion::porcentaje, "250", "100"},
+        {&AjustesReduccion::porcentaje, "", "100"},
+        {&AjustesReduccion::porcentaje, "101", "100"},
+        {&AjustesReduccion::porcentaje, "100", "100"},
+        {&AjustesReduccion::porcentaje, "0", "0"},
+        {&AjustesReduccion::sectores, "", "50"},
+        {&AjustesReduccion::sectores, "0", "0"},
+        {&AjustesReduccion::columnas, "0", "1"},
+        {&AjustesReduccion::columnas, "", "1"},
+        {&AjustesReduccion::columnas, "12", "12"},
+        {&AjustesReduccion::semilla, "", "0"},
+        {&AjustesReduccion::semilla, "00", "0"},
         {&AjustesReduccion::semilla, "31", "31"},
     };
     for (const auto& caso : casos) {
@@ -286,8 +291,8 @@ TEST(Calcular, StopImageShowsOnlyWhileAReducerRuns) {
         int tipo;
         const char* porcentaje;
         bool reduce;
-    } casos[] = {{0, "100", false}, {0, "250", false}, {0, "99", true}, {1, "100", true},
-                 {4, "100", true}};
+    } casos[] = {
+        {0, "100", false}, {0, "250", false}, {0, "99", true}, {1, "100", true}, {4, "100", true}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::to_string(caso.tipo) + " " + caso.porcentaje);
         Calculo k;
@@ -493,9 +498,8 @@ TEST(Calcular, ImportedSystemReachesTheReducerAsPositions) {
     k.trebol.elegir = 3;
     k.calcular();
     EXPECT_EQ(k.trebol.opciones, (std::array<int, kPartidos>{3, 1, 1, 1, 1, 2}));
-    EXPECT_EQ(k.trebol.vistas, (std::vector<Fila>{{1, 1, 1, 1, 1, 2},
-                                                  {2, 1, 1, 1, 1, 1},
-                                                  {3, 1, 1, 1, 1, 1}}));
+    EXPECT_EQ(k.trebol.vistas,
+              (std::vector<Fila>{{1, 1, 1, 1, 1, 2}, {2, 1, 1, 1, 1, 1}, {3, 1, 1, 1, 1, 1}}));
     EXPECT_EQ(k.trebol.parametros.desorden, 0);
     EXPECT_EQ(Filas(k.c.apuestasReducidas),
               (std::vector<Fila>{{1, 7, 3, 3, 3, 9}, {6, 7, 3, 3, 3, 2}, {16, 7, 3, 3, 3, 2}}));
@@ -514,7 +518,7 @@ std::uint64_t MemoriaVirtual() {
 
 // Lowers the address-space limit for the life of the object.
 class LimiteMemoria {
-public:
+  public:
     explicit LimiteMemoria(rlim_t bytes) {
         getrlimit(RLIMIT_AS, &anterior_);
         rlimit nuevo = anterior_;
@@ -524,7 +528,7 @@ public:
     ~LimiteMemoria() { setrlimit(RLIMIT_AS, &anterior_); }
     bool fijado() const { return fijado_; }
 
-private:
+  private:
     rlimit anterior_{};
     bool fijado_ = false;
 };

@@ -28,8 +28,8 @@ TEST(Resultado, TextFormsOfAllSixteenCodesFollowHomeMajorAwayMinor) {
             EXPECT_EQ(SignoVisitante(r), visitante);
             const std::string dos{letras[local], letras[visitante]};
             EXPECT_EQ(TextoResultado(r), dos);
-            EXPECT_EQ(TextoGuion(r), std::string{letras[local], '-', letras[visitante]});
-            EXPECT_EQ(TextoRejilla(r), std::string{letras[local], ' ', letras[visitante]});
+            EXPECT_EQ(TextoGuion(r), (std::string{letras[local], '-', letras[visitante]}));
+            EXPECT_EQ(TextoRejilla(r), (std::string{letras[local], ' ', letras[visitante]}));
             EXPECT_EQ(ResultadoDesdeTexto(dos), r);
         }
     }
@@ -40,8 +40,8 @@ TEST(Resultado, ReadingTwoCharactersIsCaseInsensitiveAndFallsBackToOne) {
         const char* texto;
         Resultado esperado;
     } casos[] = {
-        {"MM", 16}, {"mm", 16}, {"m2", 15}, {"1M", 8}, {"0m", 4}, {"XY", 1}, {"", 1},
-        {"0", 1},   {"000", 1}, {"3M", 1}, {"M-", 1}, {" 1", 1},
+        {"MM", 16}, {"mm", 16}, {"m2", 15}, {"1M", 8}, {"0m", 4}, {"XY", 1},
+        {"", 1},    {"0", 1},   {"000", 1}, {"3M", 1}, {"M-", 1}, {" 1", 1},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(ResultadoDesdeTexto(caso.texto), caso.esperado) << '"' << caso.texto << '"';
@@ -135,7 +135,9 @@ TEST(IndiceLineal, InverseEnumeratesEveryRowInMixedRadixOrder) {
         }
         ASSERT_EQ(aMano, i);
         ASSERT_EQ(usados.IndiceLineal(p), i);
-        if (i > 0) ASSERT_LT(std::memcmp(anterior, p, kPartidos), 0) << "row " << i;
+        if (i > 0) {
+            ASSERT_LT(std::memcmp(anterior, p, kPartidos), 0) << "row " << i;
+        }
         std::memcpy(anterior, p, kPartidos);
     }
 }
@@ -224,8 +226,7 @@ TEST(Temporadas, SeasonTurnsInAugust) {
         {2019, 12, "2019/2020"},
     };
     for (const auto& caso : casos) {
-        EXPECT_EQ(TemporadaDe(caso.anio, caso.mes), caso.temporada)
-            << caso.anio << "-" << caso.mes;
+        EXPECT_EQ(TemporadaDe(caso.anio, caso.mes), caso.temporada) << caso.anio << "-" << caso.mes;
     }
 }
 
@@ -239,7 +240,9 @@ std::uint64_t SplitMix64(std::uint64_t& estado) {
     return z ^ (z >> 31);
 }
 
-double Uniforme(std::uint64_t z) { return static_cast<double>(z >> 11) / 9007199254740992.0; }
+double Uniforme(std::uint64_t z) {
+    return static_cast<double>(z >> 11) / 9007199254740992.0;
+}
 
 TEST(Aleatorio, SeedZeroGivesTheKnownSplitMix64Sequence) {
     // The first outputs of SplitMix64 from state 0, as published with the algorithm.

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12, as root), configures once and builds incrementally.
+# Sourced by run.sh and test.sh.
+set -euo pipefail
+
+RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+COMPILACION="${VELMORA_BUILD:-$RAIZ/build}"
+
+PAQUETES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+          libbenchmark-dev xvfb xauth)
+
+faltan=()
+for paquete in "${PAQUETES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$paquete" 2>/dev/null | grep -q "install ok installed"; then
+        faltan+=("$paquete")
+    fi
+done
+if ((${#faltan[@]} > 0)); then
+    echo "Instalando: ${faltan[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+fi
+
+if [[ ! -f "$COMPILACION/CMakeCache.txt" ]]; then
+    cmake -S "$RAIZ" -B "$COMPILACION" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$COMPILACION" --parallel "$(nproc)" "$@"

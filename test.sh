@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds everything and runs every test (GUI tests run offscreen).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/preparar.sh"
+cd "$COMPILACION"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"
