@@ -22,6 +22,8 @@ struct CasoEntrada {
     const char* error;         // expected refusal, or nullptr when the dialog opens
 };
 
+void PrintTo(const CasoEntrada& caso, std::ostream* os) { *os << caso.nombre; }
+
 class EntradaEvaluacion : public ::testing::TestWithParam<CasoEntrada> {};
 
 TEST_P(EntradaEvaluacion, RefusesOrOpensAndHandsOverTheReducedCount) {
