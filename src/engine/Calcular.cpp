@@ -80,6 +80,7 @@ SistemaNuevo DesdeFichero(Combinacion& c, Progreso& progreso, Notificador& notif
             ++repetidas;
         }
     }
+    c.repetidas = repetidas;
     if (repetidas > 0) {
         notificador.aviso(std::string(textos::kAvisoRepetidas) + "\n" + textos::kTotalRepetidas +
                           std::to_string(repetidas));
@@ -176,6 +177,7 @@ void Calcular(Combinacion& c, const CatalogoReductores& reductores, Progreso& pr
         return;
     }
     c.indicadores.ocupado = true;
+    c.repetidas = 0;
     const int radio = c.ajustes.tipo;
     NormalizarAjustes(c.ajustes);
     const std::uint64_t porcentaje = ValorNumerico(c.ajustes.porcentaje);

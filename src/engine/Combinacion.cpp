@@ -189,6 +189,12 @@ void Combinacion::vaciarEquipos() {
     for (auto& nombre : equipos) nombre.clear();
 }
 
+void Combinacion::seleccionarSigno(int equipo, Signo s) {
+    if (signos_[equipo][s]) return;
+    signos_[equipo][s] = true;
+    ++contadorEquipo_[equipo];
+}
+
 void Combinacion::clicGanadora(int equipo, Signo s) { ganadora_[equipo] = s; }
 
 void Combinacion::inicializarGanadora() { ganadora_.fill(0); }

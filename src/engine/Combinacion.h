@@ -68,6 +68,12 @@ public:
     void trasBaseAlAzar();
     void vaciarEquipos();              // imgInicializarPartidos
 
+    // Loading a set-up file: clear both views, pick the view and select cells one by one.
+    void limpiarBase() { reiniciarVistas(); }
+    void fijarVista(VistaBase vista) { vista_ = vista; }
+    void seleccionarResultado(int partido, int celda) { resultados_[partido][celda] = true; }
+    void seleccionarSigno(int equipo, Signo s);
+
     // --- the winning column ---
     Signo ganadora(int equipo) const { return ganadora_[equipo]; }
     void clicGanadora(int equipo, Signo s);
@@ -104,6 +110,7 @@ public:
 
     std::uint64_t tamanoSistema = 0;   // T
     std::uint64_t importadas = 0;      // M
+    std::uint64_t repetidas = 0;       // D, imported bets found twice by the last "Calcular"
     Contadores contadores;
     Indicadores indicadores;
 

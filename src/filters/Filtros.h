@@ -70,7 +70,7 @@ struct Filtros {
     std::array<bool, kFiguras> figurasResultados{};  // figure i + 1 of "6-0" .. "1-1-1-1-1-1"
 
     std::array<bool, kTiposFiltro> activado{};
-    std::array<int, 5> bloqueActual{};           // page each paged kind's editor shows, from 1
+    std::array<int, 5> bloqueActual{};             // page each paged kind's editor shows, from 1
     std::array<bool, 37> aciertosSeleccionados{};  // exchange area of the hits picker
     std::array<std::int32_t, kTiposFiltro> eliminadasPorFiltro{};
 

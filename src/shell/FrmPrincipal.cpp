@@ -22,6 +22,10 @@
 #include "engine/ui/CajaEquipo.h"
 #include "engine/ui/CajaNumerica.h"
 #include "engine/ui/Celda.h"
+#include "files/AbrirGuardarBase.h"
+#include "files/Informes.h"
+#include "files/Resumen.h"
+#include "filters/InformeEliminadas.h"
 #include "platform/Formato.h"
 #include "shell/ProgresoVentana.h"
 
@@ -62,6 +66,7 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
     inferior->setSpacing(8);
     inferior->addWidget(crearSeleccionBase());
     inferior->addWidget(crearOpcionesReduccion());
+    inferior->addWidget(crearFiltros());
     inferior->addWidget(crearContadores(), 1);
     columna->addLayout(inferior);
     columna->addWidget(crearOpcionesAvanzadas());
@@ -81,6 +86,12 @@ void FrmPrincipal::crearMenus() {
     QAction* nueva = archivo->addAction(QStringLiteral("Nueva Base en XML"));
     nueva->setObjectName(QStringLiteral("menuNuevaBaseXML"));
     connect(nueva, &QAction::triggered, this, &FrmPrincipal::inicializarCombinacion);
+    QAction* abrir = archivo->addAction(QStringLiteral("Abrir Base en XML"));
+    abrir->setObjectName(QStringLiteral("menuAbrirBaseXML"));
+    connect(abrir, &QAction::triggered, this, &FrmPrincipal::abrirBase);
+    QAction* guardar = archivo->addAction(QStringLiteral("Guardar Base en XML"));
+    guardar->setObjectName(QStringLiteral("menuGuardarBaseXML"));
+    connect(guardar, &QAction::triggered, this, &FrmPrincipal::guardarBase);
     archivo->addSeparator();
     QAction* salir = archivo->addAction(QStringLiteral("Salir"));
     salir->setObjectName(QStringLiteral("menuSalir"));
@@ -147,6 +158,35 @@ void FrmPrincipal::inicializarCombinacion() {
     refrescar();
 }
 
+void FrmPrincipal::abrirBase() {
+    AbrirBaseXML(combinacion_, servicios_.mensajes, servicios_.dialogos);
+    refrescar();
+}
+
+void FrmPrincipal::guardarBase() {
+    GuardarBaseXML(combinacion_, servicios_.mensajes, servicios_.dialogos, servicios_.reloj);
+    refrescar();
+}
+
+void FrmPrincipal::verResumen() {
+    if (combinacion_.cambiosDesdeGeneracion &&
+        !servicios_.mensajes.pregunta(
+            QStringLiteral("Ha habido cambios desde la última generación,\r\n¿ DESEA VER EL "
+                           "INFORME DE TODAS FORMAS ?"))) {
+        return;
+    }
+    MostrarInforme(servicios_.ajustes.carpetaInformes(), QStringLiteral("VELMORA_RESUMEN.txt"),
+                   TextoResumen(combinacion_, servicios_.ajustes.webProducto()).toUtf8(),
+                   servicios_.visor, servicios_.mensajes);
+}
+
+void FrmPrincipal::verInformeEliminadas() {
+    const std::string texto = TextoInformeEliminadas(
+        combinacion_.filtros, [](long long n) { return Miles(n).toStdString(); });
+    MostrarInforme(servicios_.ajustes.carpetaInformes(), QStringLiteral("VELMORA_RESUMEN.txt"),
+                   QByteArray::fromStdString(texto), servicios_.visor, servicios_.mensajes);
+}
+
 void FrmPrincipal::salir() {
     if (!combinacion_.baseGuardada &&
         !servicios_.mensajes.pregunta(QString::fromUtf8(textos::kPreguntaSalir))) {
@@ -185,6 +225,7 @@ void FrmPrincipal::refrescar() {
     refrescarBase();
     refrescarModo();
     refrescarOpciones();
+    for (int k = 0; k < kTiposFiltro; ++k) chkFiltros_[k]->setChecked(combinacion_.filtros.activado[k]);
     refrescarContadores();
     refrescarIndicadores();
     aplicarOcupado(combinacion_.indicadores.ocupado);

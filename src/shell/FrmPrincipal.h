@@ -59,6 +59,7 @@ private:
     QWidget* crearOpcionesReduccion();
     QWidget* crearOpcionesAvanzadas();
     QWidget* crearContadores();
+    QWidget* crearFiltros();
     QWidget* crearCalcular();
     QToolButton* crearImagen(const QString& nombre, Icono icono, const QString& tooltip);
 
@@ -67,6 +68,10 @@ private:
     void elegirModo(int indice);
     void inicializarCombinacion();
     void salir();
+    void abrirBase();
+    void guardarBase();
+    void verResumen();
+    void verInformeEliminadas();
 
     // Refreshing.
     void refrescarBase();
@@ -131,6 +136,8 @@ private:
         QLabel* euros;
     };
     FilaContador iniciales_{}, importadas_{}, condicionadas_{}, reducidas_{};
+
+    std::array<QCheckBox*, kTiposFiltro> chkFiltros_{};
 
     QFrame* picFondoProgressBar_ = nullptr;
     QLabel* lblProgressBar_ = nullptr;

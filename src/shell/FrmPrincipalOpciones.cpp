@@ -14,6 +14,7 @@
 
 #include "engine/Textos.h"
 #include "engine/ui/CajaNumerica.h"
+#include "filters/Filtros.h"
 #include "shell/FrmPrincipal.h"
 
 namespace velmora {
@@ -67,8 +68,10 @@ QWidget* FrmPrincipal::crearSeleccionBase() {
     txtFicheroBASE_->setObjectName(QStringLiteral("txtFicheroBASE"));
     txtFicheroBASE_->setReadOnly(true);
     txtFicheroBASE_->setMinimumWidth(170);
-    cmdAbrirBASE_ = crearImagen(QStringLiteral("cmdAbrirBASE"), Icono::Abrir, {});
-    cmdGuardarBASE_ = crearImagen(QStringLiteral("cmdGuardarBASE"), Icono::Guardar, {});
+    cmdAbrirBASE_ = crearImagen(QStringLiteral("cmdAbrirBASE"), Icono::Abrir,
+                                QStringLiteral("Abrir una BASE de quinigol en XML"));
+    cmdGuardarBASE_ = crearImagen(QStringLiteral("cmdGuardarBASE"), Icono::Guardar,
+                                  QStringLiteral("Guardar una BASE de quinigol en XML"));
 
     txtFicheroASCII_ = new QLineEdit;
     txtFicheroASCII_->setObjectName(QStringLiteral("txtFicheroASCII"));
@@ -76,15 +79,19 @@ QWidget* FrmPrincipal::crearSeleccionBase() {
     txtFicheroASCII_->setMinimumWidth(170);
     cmdDesdeFichero_ = new QPushButton(QStringLiteral("Ascii"));
     cmdDesdeFichero_->setObjectName(QStringLiteral("cmdDesdeFichero"));
-    cmdAbrirFiltrosSOLO_ = crearImagen(QStringLiteral("cmdAbrirFiltrosSOLO"), Icono::Abrir, {});
-    cmdGuardarFiltrosSOLO_ =
-        crearImagen(QStringLiteral("cmdGuardarFiltrosSOLO"), Icono::Guardar, {});
-    // The file commands behind these buttons come with the set-up and bet files.
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdAbrirBASE_, cmdGuardarBASE_,
-                                                      cmdDesdeFichero_, cmdAbrirFiltrosSOLO_,
-                                                      cmdGuardarFiltrosSOLO_}) {
-        w->setEnabled(false);
+    cmdAbrirFiltrosSOLO_ =
+        crearImagen(QStringLiteral("cmdAbrirFiltrosSOLO"), Icono::Abrir,
+                    QStringLiteral("Abrir SOLO los filtros para aplicarlos al fichero ASCII"));
+    cmdGuardarFiltrosSOLO_ = crearImagen(QStringLiteral("cmdGuardarFiltrosSOLO"), Icono::Guardar,
+                                         QStringLiteral("Guardar SOLO los filtros"));
+    for (QToolButton* abrir : {cmdAbrirBASE_, cmdAbrirFiltrosSOLO_}) {
+        connect(abrir, &QToolButton::clicked, this, &FrmPrincipal::abrirBase);
     }
+    for (QToolButton* guardar : {cmdGuardarBASE_, cmdGuardarFiltrosSOLO_}) {
+        connect(guardar, &QToolButton::clicked, this, &FrmPrincipal::guardarBase);
+    }
+    // The bet import behind this button comes with the bet files.
+    cmdDesdeFichero_->setEnabled(false);
 
     rejilla->addWidget(optQuinigolBase_[0], 0, 0, 1, 4);
     rejilla->addWidget(txtFicheroBASE_, 1, 0, 1, 2);
@@ -272,6 +279,43 @@ QWidget* FrmPrincipal::crearOpcionesAvanzadas() {
     return panel;
 }
 
+QWidget* FrmPrincipal::crearFiltros() {
+    auto* panel = new QGroupBox(QStringLiteral("Filtros"));
+    panel->setObjectName(QStringLiteral("picFiltros"));
+    auto* rejilla = new QGridLayout(panel);
+    rejilla->setVerticalSpacing(4);
+    const QString etiquetas[kTiposFiltro] = {
+        QStringLiteral("CBs Resul."),  QStringLiteral("Grupos Gen."), QStringLiteral("CBs Goles"),
+        QStringLiteral("Sum. Goles"),  QStringLiteral("Grupos Res."), QStringLiteral("Figuras")};
+    for (int k = 0; k < kTiposFiltro; ++k) {
+        auto* caja = new QCheckBox(etiquetas[k]);
+        caja->setObjectName(Nombre("chkFiltros", k));
+        connect(caja, &QCheckBox::toggled, this, [this, k](bool activo) {
+            if (!refrescando_) combinacion_.filtros.activado[k] = activo;
+        });
+        chkFiltros_[k] = caja;
+        rejilla->addWidget(caja, k % 3, k / 3);
+    }
+    auto* desactivar = crearImagen(QStringLiteral("imgDesactivarFiltros"), Icono::Nada,
+                                   QStringLiteral("Desactiva todos los filtros sin eliminarlos"));
+    connect(desactivar, &QToolButton::clicked, this, [this] {
+        DesactivarFiltros(combinacion_.filtros);
+        refrescar();
+    });
+    auto* informe =
+        crearImagen(QStringLiteral("imgVerInformeEliminadas"), Icono::Informe,
+                    QStringLiteral("Ver informe de apuestas eliminadas en el Bloc de Notas"));
+    connect(informe, &QToolButton::clicked, this, &FrmPrincipal::verInformeEliminadas);
+    auto* imagenes = new QHBoxLayout;
+    imagenes->addWidget(desactivar);
+    imagenes->addWidget(informe);
+    imagenes->addStretch(1);
+    rejilla->addLayout(imagenes, 3, 0, 1, 2);
+    rejilla->setRowStretch(4, 1);
+    ocupables_.insert(ocupables_.end(), {panel, desactivar, informe});
+    return panel;
+}
+
 QWidget* FrmPrincipal::crearContadores() {
     auto* panel = new QGroupBox(QStringLiteral("Apuestas"));
     panel->setObjectName(QStringLiteral("picContadores"));
@@ -280,6 +324,11 @@ QWidget* FrmPrincipal::crearContadores() {
     auto* euros = Etiqueta(QStringLiteral("EUROS"));
     euros->setAlignment(Qt::AlignRight);
     rejilla->addWidget(euros, 0, 2);
+    auto* cmdVerResumen = crearImagen(QStringLiteral("cmdVerResumen"), Icono::Informe,
+                                      QStringLiteral("Ver el resumen de la combinación"));
+    connect(cmdVerResumen, &QToolButton::clicked, this, &FrmPrincipal::verResumen);
+    rejilla->addWidget(cmdVerResumen, 0, 0, Qt::AlignLeft);
+    ocupables_.push_back(cmdVerResumen);
 
     const auto fila = [rejilla](int n, const QString& titulo, const char* nombre) {
         auto* etiqueta = Etiqueta(titulo, QStringLiteral("lblEtiqueta%1").arg(QLatin1String(nombre)));

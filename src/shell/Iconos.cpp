@@ -70,6 +70,13 @@ void Dibujar(QPainter& p, Icono icono) {
             p.drawArc(caja, 40 * 16, 280 * 16);
             p.drawPolyline(QPolygonF({QPointF(24, 4), QPointF(25, 11), QPointF(18, 11)}));
             break;
+        case Icono::Informe:
+            p.setBrush(Qt::white);
+            p.setPen(QPen(QColor(90, 90, 90), 2));
+            p.drawRect(QRectF(8, 4, 17, 24));
+            p.setPen(QPen(QColor(60, 100, 170), 2));
+            for (int y : {10, 15, 20}) p.drawLine(QPointF(11, y), QPointF(22, y));
+            break;
     }
 }
 

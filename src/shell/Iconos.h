@@ -16,6 +16,7 @@ enum class Icono {
     Abrir,
     Guardar,
     Opciones,
+    Informe,
 };
 
 QIcon CrearIcono(Icono icono);

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -17,7 +18,13 @@ namespace velmora::pruebas {
 class VentanaPrueba : public ::testing::Test {
 protected:
     void SetUp() override {
-        ajustes = std::make_unique<Ajustes>(carpeta.filePath(QStringLiteral("velmora.ini")));
+        const QString ini = carpeta.filePath(QStringLiteral("velmora.ini"));
+        {
+            QSettings escritos(ini, QSettings::IniFormat);
+            escritos.setValue(QStringLiteral("CarpetaInformes"),
+                              carpeta.filePath(QStringLiteral("informes")));
+        }
+        ajustes = std::make_unique<Ajustes>(ini);
         ventana = std::make_unique<FrmPrincipal>(
             Servicios{mensajes, dialogos, visor, navegador, *ajustes, reloj, reductores});
         ventana->show();

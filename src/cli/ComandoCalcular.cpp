@@ -1,0 +1,100 @@
+#include <QFileInfo>
+
+#include "cli/Carga.h"
+#include "engine/Calcular.h"
+#include "engine/Textos.h"
+#include "files/FicheroApuestas.h"
+#include "files/Informes.h"
+
+namespace velmora::cli {
+
+namespace {
+
+const QCommandLineOption kSalida(QStringLiteral("salida"),
+                                 QStringLiteral("Guarda las apuestas reducidas en FICHERO."),
+                                 QStringLiteral("FICHERO"));
+const QCommandLineOption kCondicionadas(
+    QStringLiteral("condicionadas"),
+    QStringLiteral("Guarda las apuestas condicionadas en FICHERO."), QStringLiteral("FICHERO"));
+
+const char* const kNombresFiltro[kTiposFiltro] = {"CBRESULTADOS",     "GRUPOS",
+                                                  "CBGOLES",          "SUMAGOLES",
+                                                  "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
+
+// A bet file: ".ARN" names (any case) are the encrypted format, every other name ASCII.
+bool GuardarApuestas(const AlmacenApuestas& apuestas, const QString& ruta,
+                     NotificadorConsola& notificador) {
+    if (ruta.endsWith(QLatin1String(".ARN"), Qt::CaseInsensitive)) {
+        notificador.error(QStringLiteral("ERROR: Esta versión aún no escribe ficheros .ARN (") +
+                          ruta + QStringLiteral(")"));
+        return false;
+    }
+    const QString error = EscribirFichero(ruta, TextoApuestasAscii(apuestas));
+    if (error.isEmpty()) return true;
+    notificador.error(QStringLiteral("ERROR AL GUARDAR EL FICHERO (") + error + QStringLiteral(")"));
+    return false;
+}
+
+QString CicloObtenido(const Contadores& contadores) {
+    const QString tooltip = QString::fromStdString(contadores.tooltipReducidas);
+    const QString prefijo = QString::fromUtf8(textos::kObtenidaEnCiclo);
+    return tooltip.startsWith(prefijo) ? tooltip.mid(prefijo.size()) : QString();
+}
+
+class ComandoCalcular final : public Comando {
+public:
+    QString nombre() const override { return QStringLiteral("calcular"); }
+    QString descripcion() const override {
+        return QStringLiteral(
+            "Carga la BASE como \"Abrir Base en XML\" (Base desde cero), ejecuta \"Calcular\" con "
+            "sus filtros y opciones y escribe los contadores.");
+    }
+    QString sintaxis() const override {
+        return QStringLiteral("BASE.xml [--salida FICHERO] [--condicionadas FICHERO]");
+    }
+    QList<QCommandLineOption> opciones() const override { return {kSalida, kCondicionadas}; }
+
+    int ejecutar(Contexto& ctx) override {
+        NotificadorConsola notificador(ctx.errores);
+        Combinacion c;
+        if (!CargarBase(ctx.argumentos[0], c, notificador)) return kError;
+
+        SinProgreso progreso;
+        Calcular(c, CatalogoReductores{}, progreso, notificador);
+        escribirContadores(ctx.salida, c);
+        if (notificador.terminoEnError()) return kError;
+
+        if (ctx.parser.isSet(kSalida) &&
+            !GuardarApuestas(c.apuestasReducidas, ctx.parser.value(kSalida), notificador)) {
+            return kError;
+        }
+        if (ctx.parser.isSet(kCondicionadas) &&
+            !GuardarApuestas(c.apuestasCondicionadas, ctx.parser.value(kCondicionadas),
+                             notificador)) {
+            return kError;
+        }
+        return kExito;
+    }
+
+private:
+    static void escribirContadores(QTextStream& s, const Combinacion& c) {
+        s << "Ap. Iniciales: " << c.tamanoSistema << '\n'
+          << "Ap. Importadas: " << c.importadas << '\n'
+          << "Ap. Condiciona.: " << c.contadores.condicionadas << '\n'
+          << "Ap. Reducidas: " << c.contadores.reducidas << '\n'
+          << "Ciclos: " << QString::fromStdString(c.indicadores.ciclos) << '\n'
+          << "Obtenida en el ciclo: " << CicloObtenido(c.contadores) << '\n'
+          << "Repetidas: " << c.repetidas << '\n';
+        for (int k = 0; k < kTiposFiltro; ++k) {
+            s << "Eliminadas " << kNombresFiltro[k] << ": " << c.filtros.eliminadasPorFiltro[k]
+              << '\n';
+        }
+        s.flush();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Comando> CrearComandoCalcular() { return std::make_unique<ComandoCalcular>(); }
+
+}  // namespace velmora::cli

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include "engine/Combinacion.h"
+
+namespace velmora {
+
+// The set-up file: team names, the Base, the winning column, the imported file's path, the
+// reduction settings and every filter. It carries no bets; "Calcular" rebuilds them.
+
+// The whole document as it is written: UTF-8, no declaration, a CR LF after every tag.
+QByteArray ComponerBaseXML(const Combinacion& combinacion, const QDateTime& momento,
+                           const QLocale& locale = QLocale());
+
+// What a read leaves for the user to be told.
+struct CargaBaseXML {
+    QString errores;     // the collected "SECCION : problema" lines, CR LF after each
+    QString baseAscii;   // BaseASCII of the file (read in DesdeCero mode only)
+
+    // "ERRORES detectados al cargar la BASE:" and the lines, or empty when none.
+    QString mensajeErrores() const;
+    // The warning that the Base came from an imported file, or empty.
+    QString avisoBaseAscii() const;
+};
+
+// Reads a set-up file into the combination as "Abrir Base en XML" does once the user has
+// confirmed and chosen the file. In DesdeFichero mode the team names, the Base and the imported
+// file's path are left alone. Whatever can be read is kept; every problem is collected by section.
+// Afterwards BaseGuardada is set, and CambiosDesdeGeneracion cleared when there were no problems.
+CargaBaseXML CargarBaseXML(Combinacion& combinacion, const QString& ruta);
+
+}  // namespace velmora

@@ -1,0 +1,132 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+
+#include "gui/VentanaPrueba.h"
+
+namespace velmora::pruebas {
+namespace {
+
+using Tipo = MensajesDoble::Tipo;
+
+class FicherosVentanaTest : public VentanaPrueba {
+protected:
+    QByteArray leer(const QString& ruta) {
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+        return f.readAll();
+    }
+    QString informe() const { return carpeta.filePath(QStringLiteral("informes/VELMORA_RESUMEN.txt")); }
+};
+
+TEST_F(FicherosVentanaTest, SavingAndOpeningTheSetUpGoThroughTheFileDialogs) {
+    control<QLineEdit>(QStringLiteral("txtPartido(0)"))->setText(QStringLiteral("Betis"));
+    clic(QStringLiteral("lblPartido2(4)"));
+    clic(QStringLiteral("chkFiltros(3)"));
+    const QString ruta = carpeta.filePath(QStringLiteral("mi base.xml"));
+    dialogos.respuestas = {{ruta, 1}};
+    control<QAction>(QStringLiteral("menuGuardarBaseXML"))->trigger();
+    ASSERT_EQ(dialogos.peticiones.size(), 1u);
+    EXPECT_TRUE(dialogos.peticiones[0].guardar);
+    EXPECT_EQ(dialogos.peticiones[0].titulo, "Guardar una BASE de quinigol en XML");
+    EXPECT_EQ(dialogos.peticiones[0].nombrePropuesto, "Sin guardar.xml");
+    EXPECT_EQ(dialogos.peticiones[0].filtros,
+              (QStringList{"Fichero BASE (*.XML)", "Todos los archivos (*.*)"}));
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtFicheroBASE"))->text(), "mi base.xml");
+    EXPECT_TRUE(combinacion().baseGuardada);
+    EXPECT_TRUE(leer(ruta).contains("equipo1=\"Betis\""));
+
+    // Change everything, then open the file again: nothing unsaved, so no question.
+    combinacion().inicializarCombinacion();
+    ventana->refrescar();
+    dialogos.respuestas = {{ruta, 1}};
+    clic(QStringLiteral("cmdAbrirBASE"));
+    EXPECT_TRUE(mensajes.registro.empty());
+    EXPECT_EQ(dialogos.peticiones[1].indiceInicial, 1);  // the remembered filter entry
+    EXPECT_EQ(dialogos.peticiones[1].titulo, "Abrir una BASE de quinigol en XML");
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtPartido(0)"))->text(), "Betis");
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtFicheroBASE"))->text(), "mi base.xml");
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtFicheroBASE"))->toolTip(), ruta);
+    EXPECT_EQ(texto(QStringLiteral("lblApuestasPartido(1)")), "1");
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkFiltros(3)"))->isChecked());
+
+    // With unsaved changes the open asks first; No leaves everything as it was.
+    clic(QStringLiteral("lblPartido3(1)"));
+    mensajes.respuestas = {false};
+    control<QAction>(QStringLiteral("menuAbrirBaseXML"))->trigger();
+    ASSERT_EQ(mensajes.registro.size(), 1u);
+    EXPECT_EQ(mensajes.registro[0].texto,
+              "NO HA GUARDADO LA COMBINACION ACTUAL EN XML, ¿ DESEA CONTINUAR DE TODAS FORMAS ?");
+    EXPECT_EQ(dialogos.peticiones.size(), 2u);
+}
+
+TEST_F(FicherosVentanaTest, LoadProblemsAndAFailedSaveAreTold) {
+    const QString roto = carpeta.filePath(QStringLiteral("roto.xml"));
+    {
+        QFile f(roto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<XML><BASE><ColumnaGanadora/><BaseASCII valor='C:\\a.txt'/></BASE></XML>");
+    }
+    dialogos.respuestas = {{roto, 0}};
+    control<QAction>(QStringLiteral("menuAbrirBaseXML"))->trigger();
+    ASSERT_EQ(mensajes.registro.size(), 2u);
+    EXPECT_EQ(mensajes.registro[0].tipo, Tipo::Error);
+    EXPECT_TRUE(mensajes.registro[0].texto.startsWith(
+        "ERRORES detectados al cargar la BASE:\r\n\r\nCOLUMNA GANADORA : "));
+    EXPECT_EQ(mensajes.registro[1].tipo, Tipo::Aviso);
+    EXPECT_TRUE(mensajes.registro[1].texto.startsWith(
+        "AVISO : La Base fue importada desde el fichero en ASCII: (C:\\a.txt)"));
+
+    dialogos.respuestas = {{carpeta.filePath(QStringLiteral("no/existe/b.xml")), 0}};
+    clic(QStringLiteral("cmdGuardarBASE"));
+    ASSERT_EQ(mensajes.registro.size(), 3u);
+    EXPECT_EQ(mensajes.registro[2].texto, "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO");
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtFicheroBASE"))->text(), "roto.xml");
+}
+
+TEST_F(FicherosVentanaTest, FilterSwitchesAreTheFilterStore) {
+    clic(QStringLiteral("chkFiltros(0)"));
+    clic(QStringLiteral("chkFiltros(5)"));
+    EXPECT_TRUE(combinacion().filtros.activado[0]);
+    EXPECT_TRUE(combinacion().filtros.activado[5]);
+    combinacion().filtros.figurasResultados[10] = true;
+    clic(QStringLiteral("imgDesactivarFiltros"));
+    for (int k = 0; k < kTiposFiltro; ++k) {
+        EXPECT_FALSE(control<QCheckBox>(QStringLiteral("chkFiltros(%1)").arg(k))->isChecked());
+    }
+    EXPECT_FALSE(combinacion().filtros.algunoActivo());
+    EXPECT_TRUE(combinacion().filtros.figurasResultados[10]);
+}
+
+TEST_F(FicherosVentanaTest, ReportsAreWrittenToTheReportsFolderAndShown) {
+    clic(QStringLiteral("lblPartido1(0)"));
+    clic(QStringLiteral("cmdVerResumen"));
+    ASSERT_EQ(mensajes.registro.size(), 1u);
+    EXPECT_EQ(mensajes.registro[0].texto,
+              "Ha habido cambios desde la última generación,\r\n¿ DESEA VER EL INFORME DE TODAS "
+              "FORMAS ?");
+    EXPECT_TRUE(visor.mostrados.empty());
+
+    mensajes.respuestas = {true};
+    clic(QStringLiteral("cmdVerResumen"));
+    ASSERT_EQ(visor.mostrados.size(), 1u);
+    EXPECT_EQ(visor.mostrados[0], informe());
+    EXPECT_TRUE(leer(informe()).startsWith("RESUMEN: \r\nPrograma : VELMORA 5.12G\r\n"));
+
+    combinacion().filtros.activado[3] = true;
+    combinacion().filtros.eliminadasPorFiltro = {640, 0, 0, 25, 0, 0};
+    ventana->refrescar();
+    clic(QStringLiteral("imgVerInformeEliminadas"));
+    ASSERT_EQ(visor.mostrados.size(), 2u);
+    EXPECT_EQ(leer(informe()), "TOTAL Apuestas Eliminadas: 665\r\n\r\nFILTRO SUMA DE GOLES: 25\r\n\r\n");
+
+    visor.fallo = QStringLiteral("no hay visor");
+    clic(QStringLiteral("imgVerInformeEliminadas"));
+    EXPECT_EQ(mensajes.registro.back().tipo, Tipo::Error);
+    EXPECT_EQ(mensajes.registro.back().texto,
+              "ERROR AL GENERAR EL FICHERO EN EL BLOC DE NOTAS (no hay visor)");
+}
+
+}  // namespace
+}  // namespace velmora::pruebas
