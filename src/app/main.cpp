@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "engine/ReductorCobertura.h"
 #include "platform/Ajustes.h"
 #include "platform/Reloj.h"
 #include "platform/ui/DialogosFicheroQt.h"
@@ -22,8 +23,10 @@ int main(int argc, char* argv[]) {
     velmora::NavegadorQt navegador;
     velmora::RelojSistema reloj;
 
-    velmora::FrmPrincipal ventana(
-        velmora::Servicios{mensajes, dialogos, visor, navegador, ajustes, reloj, {}});
+    velmora::Reductor007R r007;
+    velmora::ReductorTrebol trebol;
+    velmora::FrmPrincipal ventana(velmora::Servicios{mensajes, dialogos, visor, navegador, ajustes,
+                                                     reloj, {&r007, &trebol}});
     ventana.show();
     return QApplication::exec();
 }

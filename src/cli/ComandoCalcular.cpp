@@ -2,6 +2,7 @@
 
 #include "cli/Carga.h"
 #include "engine/Calcular.h"
+#include "engine/ReductorCobertura.h"
 #include "engine/Textos.h"
 #include "files/FicheroApuestas.h"
 #include "files/Informes.h"
@@ -60,7 +61,9 @@ public:
         if (!CargarBase(ctx.argumentos[0], c, notificador)) return kError;
 
         SinProgreso progreso;
-        Calcular(c, CatalogoReductores{}, progreso, notificador);
+        Reductor007R r007;
+        ReductorTrebol trebol;
+        Calcular(c, CatalogoReductores{&r007, &trebol}, progreso, notificador);
         escribirContadores(ctx.salida, c);
         if (notificador.terminoEnError()) return kError;
 

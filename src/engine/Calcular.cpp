@@ -222,7 +222,8 @@ void Calcular(Combinacion& c, const CatalogoReductores& reductores, Progreso& pr
             c.apuestasReducidas = std::move(reducidas);
         } else {
             Recoger(nuevo, true, condicionadas, c, progreso);
-            reductor->preparar(nuevo.usados, nuevo.supervivientes);
+            reductor->preparar(nuevo.usados, nuevo.supervivientes, radio,
+                               nuevo.todoEsObjetivo);
             MostrarSupervivientes(c, nuevo.supervivientes);
         }
     } catch (const std::bad_alloc&) {

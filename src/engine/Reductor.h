@@ -32,8 +32,11 @@ struct ParametrosReduccion {
 class Reductor {
 public:
     virtual ~Reductor() = default;
-    // Obtains the working tables; throws std::bad_alloc when they do not fit.
-    virtual void preparar(const ResultadosUsados& usados, std::size_t condicionadas) = 0;
+    // Obtains the working tables for a space, a number of conditioned bets and a radius
+    // (todoEsObjetivo: every point of the space is a conditioned bet); throws std::bad_alloc
+    // when they do not fit.
+    virtual void preparar(const ResultadosUsados& usados, std::size_t condicionadas, int radio,
+                          bool todoEsObjetivo) = 0;
     virtual void reducir(Combinacion& combinacion, const ParametrosReduccion& parametros,
                          Progreso& progreso) = 0;
     // Frees the working tables.

@@ -86,7 +86,7 @@ struct ReductorDoble final : Reductor {
     bool detenerVisible = false;
     bool peticionDetener = true;
 
-    void preparar(const ResultadosUsados& usados, std::size_t n) override {
+    void preparar(const ResultadosUsados& usados, std::size_t n, int, bool) override {
         ++preparado;
         if (sinMemoria) throw std::bad_alloc();
         for (int m = 0; m < kPartidos; ++m) opciones[m] = usados.opciones(m);

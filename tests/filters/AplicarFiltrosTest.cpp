@@ -180,18 +180,54 @@ TEST(AplicarFiltros, EachKindKeepsWhatItsRuleAllows) {
     }
 }
 
+// A random system in one of three shapes: rows drawn one by one; the product of a few codes
+// per match in expansion order, so that long runs share their first Resultados; and sorted
+// draws, whose runs repeat rows.
+AlmacenApuestas SistemaAleatorio(prueba::Azar& azar, int forma) {
+    if (forma == 1) {
+        std::array<std::vector<std::uint8_t>, kPartidos> codigos;
+        std::size_t total = 1;
+        for (int m = 0; m < kPartidos; ++m) {
+            const int opciones = azar.entero(1, m < 4 ? 3 : kResultados);
+            while (static_cast<int>(codigos[m].size()) < opciones) {
+                const auto r = static_cast<std::uint8_t>(azar.entero(1, kResultados));
+                if (std::find(codigos[m].begin(), codigos[m].end(), r) == codigos[m].end()) {
+                    codigos[m].push_back(r);
+                }
+            }
+            std::sort(codigos[m].begin(), codigos[m].end());
+            total *= codigos[m].size();
+        }
+        AlmacenApuestas sistema(total);
+        for (std::size_t i = 0; i < total; ++i) {
+            std::size_t resto = i;
+            for (int m = kPartidos - 1; m >= 0; --m) {
+                sistema.fila(i)[m] = codigos[m][resto % codigos[m].size()];
+                resto /= codigos[m].size();
+            }
+        }
+        return sistema;
+    }
+    std::vector<std::array<std::uint8_t, kPartidos>> filas(azar.entero(0, 3000));
+    for (auto& fila : filas) azar.apuesta(fila.data());
+    if (forma == 2) std::sort(filas.begin(), filas.end());
+    AlmacenApuestas sistema(filas.size());
+    if (!filas.empty()) std::memcpy(sistema.datos(), filas.data(), filas.size() * kPartidos);
+    return sistema;
+}
+
 // The single pass must leave exactly the marks and counters of the record-by-record walk on
 // any system and any mix of definitions, rows already marked included.
 TEST(AplicarFiltros, MatchesTheRecordByRecordWalk) {
     prueba::Azar azar(5150);
     std::array<std::int64_t, kTiposFiltro> porTipo{};
     std::int64_t filas = 0, supervivientes = 0;
-    for (int prueba = 0; prueba < 300; ++prueba) {
+    for (int prueba = 0; prueba < 450; ++prueba) {
         Filtros filtros = azar.filtros();
-        AlmacenApuestas sistema(static_cast<std::size_t>(azar.entero(0, 3000)));
-        for (std::size_t i = 0; i < sistema.filas(); ++i) azar.apuesta(sistema.fila(i));
+        const AlmacenApuestas sistema = SistemaAleatorio(azar, prueba % 3);
         MarcasEliminadas marcas(sistema.filas(), 0);
-        for (std::size_t i = 0; i < sistema.filas(); ++i) marcas[i] = azar.moneda(0.15);
+        const double premarcadas = azar.moneda(0.5) ? 0.0 : 0.2;
+        for (std::size_t i = 0; i < sistema.filas(); ++i) marcas[i] = azar.moneda(premarcadas);
         MarcasEliminadas referencia(sistema.filas(), 0);
         if (sistema.filas() > 0) std::memcpy(referencia.datos(), marcas.datos(), marcas.filas());
 

@@ -23,7 +23,7 @@ using Tipo = MensajesDoble::Tipo;
 // yields until the user stops it, like a reducer running cycles.
 class ReductorDoble final : public Reductor {
 public:
-    void preparar(const ResultadosUsados&, std::size_t) override { preparado = true; }
+    void preparar(const ResultadosUsados&, std::size_t, int, bool) override { preparado = true; }
     void reducir(Combinacion& c, const ParametrosReduccion& p, Progreso& progreso) override {
         parametros = p;
         if (completarCiclo) {
