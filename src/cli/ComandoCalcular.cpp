@@ -1,6 +1,7 @@
 #include <QFileInfo>
 
 #include "cli/Carga.h"
+#include "cli/ProgresoConsola.h"
 #include "engine/Calcular.h"
 #include "engine/ReductorCobertura.h"
 #include "engine/Textos.h"
@@ -17,6 +18,17 @@ const QCommandLineOption kSalida(QStringLiteral("salida"),
 const QCommandLineOption kCondicionadas(
     QStringLiteral("condicionadas"),
     QStringLiteral("Guarda las apuestas condicionadas en FICHERO."), QStringLiteral("FICHERO"));
+
+const QCommandLineOption kCiclos(
+    QStringLiteral("ciclos"),
+    QStringLiteral("Detiene la reducción al final del ciclo número N."), QStringLiteral("N"));
+const QCommandLineOption kSegundos(QStringLiteral("segundos"),
+                                   QStringLiteral("Detiene la reducción a los S segundos."),
+                                   QStringLiteral("S"));
+const QCommandLineOption kColumnas(
+    QStringLiteral("columnas"),
+    QStringLiteral("Reduce en modo \"Nº Columnas\" con K columnas (si no, \"Porcentaje\")."),
+    QStringLiteral("K"));
 
 const char* const kNombresFiltro[kTiposFiltro] = {"CBRESULTADOS",     "GRUPOS",
                                                   "CBGOLES",          "SUMAGOLES",
@@ -51,19 +63,44 @@ public:
             "sus filtros y opciones y escribe los contadores.");
     }
     QString sintaxis() const override {
-        return QStringLiteral("BASE.xml [--salida FICHERO] [--condicionadas FICHERO]");
+        return QStringLiteral(
+            "BASE.xml [--salida FICHERO] [--condicionadas FICHERO] [--ciclos N] [--segundos S] "
+            "[--columnas K]");
     }
-    QList<QCommandLineOption> opciones() const override { return {kSalida, kCondicionadas}; }
+    QList<QCommandLineOption> opciones() const override {
+        return {kSalida, kCondicionadas, kCiclos, kSegundos, kColumnas};
+    }
 
     int ejecutar(Contexto& ctx) override {
+        std::optional<std::uint64_t> ciclos;
+        std::optional<double> segundos;
+        std::optional<std::uint64_t> columnas;
+        if (!leerNumero(ctx, kCiclos, ciclos) || !leerNumero(ctx, kColumnas, columnas)) {
+            return kUso;
+        }
+        if (ctx.parser.isSet(kSegundos)) {
+            bool ok = false;
+            segundos = ctx.parser.value(kSegundos).toDouble(&ok);
+            if (!ok || *segundos <= 0) {
+                ctx.errores << QStringLiteral("--segundos necesita un número mayor que 0.")
+                            << Qt::endl;
+                return kUso;
+            }
+        }
+
         NotificadorConsola notificador(ctx.errores);
         Combinacion c;
         if (!CargarBase(ctx.argumentos[0], c, notificador)) return kError;
+        if (columnas) {
+            c.ajustes.porColumnas = true;
+            c.ajustes.columnas = std::to_string(*columnas);
+        }
 
-        SinProgreso progreso;
+        ProgresoConsola progreso(c, ctx.errores, ciclos, segundos);
         Reductor007R r007;
         ReductorTrebol trebol;
         Calcular(c, CatalogoReductores{&r007, &trebol}, progreso, notificador);
+        progreso.terminar();
         escribirContadores(ctx.salida, c);
         if (notificador.terminoEnError()) return kError;
 
@@ -80,6 +117,22 @@ public:
     }
 
 private:
+    // A whole number of at least 1 for an option, when given.
+    static bool leerNumero(Contexto& ctx, const QCommandLineOption& opcion,
+                           std::optional<std::uint64_t>& valor) {
+        if (!ctx.parser.isSet(opcion)) return true;
+        bool ok = false;
+        const qulonglong n = ctx.parser.value(opcion).toULongLong(&ok);
+        if (!ok || n < 1) {
+            ctx.errores << QStringLiteral("--%1 necesita un número entero mayor que 0.")
+                               .arg(opcion.names().constFirst())
+                        << Qt::endl;
+            return false;
+        }
+        valor = n;
+        return true;
+    }
+
     static void escribirContadores(QTextStream& s, const Combinacion& c) {
         s << "Ap. Iniciales: " << c.tamanoSistema << '\n'
           << "Ap. Importadas: " << c.importadas << '\n'

@@ -11,6 +11,7 @@
 #include "engine/Textos.h"
 #include "engine/ui/CajaEquipo.h"
 #include "engine/ui/Celda.h"
+#include "engine/ui/FrmAlazar.h"
 #include "shell/FrmPrincipal.h"
 
 namespace velmora {
@@ -85,7 +86,12 @@ QWidget* FrmPrincipal::crearBase() {
     cmdAlAzar_->setObjectName(QStringLiteral("cmdAlAzar"));
     cmdAlAzar_->setToolTip(QStringLiteral("Generar al azar los resultados"));
     cmdAlAzar_->setFixedWidth(28);
-    cmdAlAzar_->setEnabled(false);  // the random Base dialog comes with the reducers
+    connect(cmdAlAzar_, &QPushButton::clicked, this, [this] {
+        FrmAlazar dialogo(combinacion_, [this] { refrescarBase(); }, this);
+        dialogo.exec();
+        combinacion_.trasBaseAlAzar();
+        refrescar();
+    });
     imgALLPronostico_ = crearImagen(QStringLiteral("imgALLPronostico"), Icono::Todo,
                                     QStringLiteral("Selecciona todos los pronósticos"));
     connect(imgALLPronostico_, &QToolButton::clicked, this, [this] {
@@ -130,7 +136,7 @@ QWidget* FrmPrincipal::crearBase() {
     rejilla->addWidget(crearColumnaGanadora(), 1, 3, Qt::AlignTop);
     rejilla->setColumnStretch(1, 1);
 
-    ocupables_.insert(ocupables_.end(), {imgInicializarPartidos, imgALLPronostico_,
+    ocupables_.insert(ocupables_.end(), {imgInicializarPartidos, cmdAlAzar_, imgALLPronostico_,
                                          imgINIPronostico_, imgINICombinacion, picNumeroApuestas_});
     return marco;
 }

@@ -313,43 +313,71 @@ TEST(AplicarFiltros, ABetCountsUnderTheFirstKindThatRejectsIt) {
     }
 }
 
-// Records which rows were already handled at each yield, and asks to stop every time: the
-// filters must finish anyway.
+// Keeps a copy of the marks at each yield, and asks to stop every time: the filters must finish
+// anyway.
 class ProgresoEspia final : public Progreso {
   public:
     explicit ProgresoEspia(const MarcasEliminadas& marcas) : marcas_(marcas) {}
     bool ceder(PuntoCesion punto) override {
         EXPECT_EQ(punto, PuntoCesion::Filtros);
-        marcadas.push_back(std::count(marcas_.datos(), marcas_.datos() + marcas_.filas(), 1));
+        copias.emplace_back(marcas_.datos(), marcas_.datos() + marcas_.filas());
         return true;
     }
-    std::vector<long> marcadas;
+    std::vector<std::vector<std::uint8_t>> copias;
 
   private:
     const MarcasEliminadas& marcas_;
 };
 
+// At the yield before row i (1-based, a multiple of 1000) rows 1..i-1 carry their final marks
+// and the rest are untouched, whether rows are judged one by one or in blocks.
 TEST(AplicarFiltros, YieldsBeforeEveryThousandthRowAndIgnoresStopRequests) {
-    Filtros filtros;  // one record that rejects every bet
-    filtros.cbResultados[0].pronostico[0] = "0-0";
+    Filtros filtros;  // one record: "0-2" in match 4 is rejected
+    filtros.cbResultados[0].pronostico[3] = "0-2";
+    filtros.cbResultados[0].aciertos[0] = true;
     filtros.activado[0] = true;
     const Filtrado soloElRegistro = [](Filtros& f, const AlmacenApuestas& s, MarcasEliminadas& m,
                                        Progreso& p) { return FiltrarCBResultados(f, 1, s, m, p); };
+    // Rows all equal, with "0-2" (rejected) or "0-0" (kept) in match 4; or every Resultado in
+    // matches 4 to 6: blocks of 256 rows sharing their first four matches, one rejected whole.
+    enum class Forma { Rechazadas, Conservadas, Producto };
+    const auto sistemaDe = [](std::size_t filas, Forma forma) {
+        AlmacenApuestas sistema(filas);
+        for (std::size_t i = 0; i < filas; ++i) {
+            std::uint8_t* fila = sistema.fila(i);
+            std::fill_n(fila, kPartidos, std::uint8_t(forma == Forma::Conservadas ? 1 : 3));
+            if (forma == Forma::Producto) {
+                fila[0] = fila[1] = fila[2] = 1;
+                fila[3] = static_cast<std::uint8_t>(i / 256 + 1);
+                fila[4] = static_cast<std::uint8_t>(i / 16 % 16 + 1);
+                fila[5] = static_cast<std::uint8_t>(i % 16 + 1);
+            }
+        }
+        return sistema;
+    };
     const struct {
         std::size_t filas;
-        std::vector<long> marcadasAlCeder;
-    } casos[] = {{999, {}}, {1000, {999}}, {2500, {999, 1999}}, {3000, {999, 1999, 2999}}};
+        Forma forma;
+        std::int32_t rechazadas;
+    } casos[] = {
+        {999, Forma::Rechazadas, 999},   {1000, Forma::Rechazadas, 1000},
+        {2500, Forma::Rechazadas, 2500}, {1000, Forma::Conservadas, 0},
+        {4096, Forma::Producto, 256},
+    };
     for (const auto& caso : casos) {
-        AlmacenApuestas sistema(caso.filas);
-        std::fill_n(sistema.datos(), caso.filas * kPartidos, std::uint8_t{2});
+        const AlmacenApuestas sistema = sistemaDe(caso.filas, caso.forma);
         for (const auto& [nombre, filtrar] :
              {kFiltrados[0], kFiltrados[1], Variante{"evaluator", soloElRegistro}}) {
             SCOPED_TRACE(std::string(nombre) + ", " + std::to_string(caso.filas) + " rows");
             MarcasEliminadas marcas(caso.filas, 0);
             ProgresoEspia progreso(marcas);
-            EXPECT_EQ(filtrar(filtros, sistema, marcas, progreso),
-                      static_cast<std::int32_t>(caso.filas));
-            EXPECT_EQ(progreso.marcadas, caso.marcadasAlCeder);
+            EXPECT_EQ(filtrar(filtros, sistema, marcas, progreso), caso.rechazadas);
+            ASSERT_EQ(progreso.copias.size(), caso.filas / 1000);
+            for (std::size_t k = 0; k < progreso.copias.size(); ++k) {
+                std::vector<std::uint8_t> esperada(marcas.datos(), marcas.datos() + caso.filas);
+                std::fill(esperada.begin() + (k + 1) * 1000 - 1, esperada.end(), 0);
+                EXPECT_EQ(progreso.copias[k], esperada) << "yield " << k + 1;
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "engine/ReductorCobertura.h"
 #include "engine/Textos.h"
 #include "engine/ui/Celda.h"
 #include "gui/VentanaPrueba.h"
@@ -484,6 +486,71 @@ TEST_F(FrmPrincipalTest, ClosingWithUnsavedChangesAsks) {
     control<QAction>(QStringLiteral("menuSalir"))->trigger();
     EXPECT_FALSE(ventana->isVisible());
     EXPECT_EQ(mensajes.registro.size(), 2u);
+}
+
+TEST_F(FrmPrincipalTest, TheRandomBaseDialogFillsTheResultadosView) {
+    combinacion().contadores.condicionadas = 5;
+    std::vector<std::array<int, kPartidos>> rellenos;
+    bool listasEnUno = true, ordenMarcado = false;
+    QTimer::singleShot(0, ventana.get(), [&] {
+        QWidget* dialogo = QApplication::activeModalWidget();
+        ASSERT_NE(dialogo, nullptr);
+        EXPECT_EQ(dialogo->windowTitle(), "Generar Base Al azar");
+        for (int m = 0; m < kPartidos; ++m) {
+            auto* lista = dialogo->findChild<QComboBox*>(QStringLiteral("cboPartido(%1)").arg(m));
+            listasEnUno = listasEnUno && lista->currentText() == "1" && lista->count() == 16;
+            lista->setCurrentIndex(m);
+        }
+        auto* orden = dialogo->findChild<QCheckBox*>(QStringLiteral("chkOrden"));
+        ordenMarcado = orden->isChecked();
+        auto* rellenar = dialogo->findChild<QPushButton*>(QStringLiteral("cmdRellenar"));
+        for (bool respetar : {true, false}) {
+            orden->setChecked(respetar);
+            QTest::mouseClick(rellenar, Qt::LeftButton);
+            std::array<int, kPartidos> cuentas{};
+            for (int m = 0; m < kPartidos; ++m) {
+                cuentas[m] = texto(QStringLiteral("lblApuestasPartido(%1)").arg(m)).toInt();
+            }
+            rellenos.push_back(cuentas);
+        }
+        dialogo->close();
+    });
+    clic(QStringLiteral("cmdAlAzar"));
+    EXPECT_TRUE(listasEnUno);
+    EXPECT_TRUE(ordenMarcado);
+    ASSERT_EQ(rellenos.size(), 2u);
+    EXPECT_EQ(rellenos[0], (std::array<int, kPartidos>{1, 2, 3, 4, 5, 6}));
+    std::array<int, kPartidos> mezclados = rellenos[1];
+    std::sort(mezclados.begin(), mezclados.end());
+    EXPECT_EQ(mezclados, (std::array<int, kPartidos>{1, 2, 3, 4, 5, 6}));
+    // Once the dialog is closed the counters follow the new Base.
+    EXPECT_EQ(texto(QStringLiteral("lblApuIniciales")), "720");
+    EXPECT_EQ(texto(QStringLiteral("lblApuCondicionadas")), "0");
+    EXPECT_FALSE(combinacion().baseGuardada);
+}
+
+TEST_F(FrmPrincipalTest, TheRealReducersRunFromTheWindow) {
+    Reductor007R r007;
+    ReductorTrebol trebol;
+    ventana.reset();
+    reductores = {&r007, &trebol};
+    SetUp();
+    // 3 x 3 x 3 x 3: a perfect "Al 5" covering has 9 bets.
+    for (int m = 0; m < kPartidos; ++m) {
+        for (int i = 0; i < (m < 4 ? 3 : 1); ++i) clic(QStringLiteral("lblPartido%1(%2)").arg(m + 1).arg(i));
+    }
+    for (int reductor : {0, 1}) {
+        elegir(QStringLiteral("cboReductor"), reductor);
+        clic(QStringLiteral("chkActivarCiclos"));  // one cycle
+        clic(QStringLiteral("lblCalcular"));
+        EXPECT_EQ(texto(QStringLiteral("lblApuCondicionadas")), "81");
+        EXPECT_EQ(texto(QStringLiteral("lblApuestasReduccion")), "9") << reductor;
+        EXPECT_EQ(texto(QStringLiteral("lblCiclos")), "1");
+        EXPECT_EQ(control(QStringLiteral("lblApuestasReduccion"))->toolTip(), "Obtenida en el ciclo: 1");
+        EXPECT_EQ(combinacion().apuestasReducidas.filas(), 9u);
+        clic(QStringLiteral("chkActivarCiclos"));
+    }
+    EXPECT_TRUE(mensajes.registro.empty());
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "cli/ProgresoConsola.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "engine/AjustesReduccion.h"
+
+namespace velmora::cli {
+
+namespace {
+
+std::atomic<bool> gInterrumpido{false};
+
+// The first Ctrl+C asks the run to stop and keep its best result; a second one ends the
+// program at once.
+extern "C" void AlInterrumpir(int) {
+    gInterrumpido = true;
+    std::signal(SIGINT, SIG_DFL);
+}
+
+constexpr qint64 kIntervaloLineaMs = 200;
+
+}  // namespace
+
+ProgresoConsola::ProgresoConsola(const Combinacion& combinacion, QTextStream& errores,
+                                 std::optional<std::uint64_t> ciclos,
+                                 std::optional<double> segundos)
+    : combinacion_(combinacion),
+      errores_(errores),
+      ciclos_(ciclos),
+      segundos_(segundos),
+      terminal_(isatty(STDERR_FILENO) != 0) {
+    gInterrumpido = false;
+    std::signal(SIGINT, AlInterrumpir);
+    reloj_.start();
+}
+
+ProgresoConsola::~ProgresoConsola() { std::signal(SIGINT, SIG_DFL); }
+
+bool ProgresoConsola::ceder(PuntoCesion punto) {
+    mostrar(false);
+    if (gInterrumpido) return true;
+    if (segundos_ && double(reloj_.elapsed()) >= *segundos_ * 1000.0) return true;
+    return punto == PuntoCesion::FinCiclo && ciclos_ &&
+           ValorNumerico(combinacion_.indicadores.ciclos) >= *ciclos_;
+}
+
+void ProgresoConsola::mostrar(bool forzar) {
+    const Contadores& c = combinacion_.contadores;
+    const bool mejora = c.tooltipReducidas != tooltipMostrado_;
+    if (mejora) {
+        tooltipMostrado_ = c.tooltipReducidas;
+        mejorMostrado_ = c.reducidas;
+    }
+    const QString linea = QStringLiteral("Ciclo %1  Mejor: %2  %3")
+                              .arg(QString::fromStdString(combinacion_.indicadores.ciclos))
+                              .arg(mejorMostrado_)
+                              .arg(QString::fromStdString(tooltipMostrado_));
+    if (terminal_) {
+        const qint64 ahora = reloj_.elapsed();
+        if (!forzar && !mejora && ultimaLinea_ >= 0 && ahora - ultimaLinea_ < kIntervaloLineaMs) {
+            return;
+        }
+        ultimaLinea_ = ahora;
+        errores_ << '\r' << linea << "\x1b[K";
+        errores_.flush();
+        lineaViva_ = true;
+    } else if (mejora) {
+        errores_ << linea << Qt::endl;
+    }
+}
+
+void ProgresoConsola::terminar() {
+    if (terminal_ && lineaViva_) {
+        mostrar(true);
+        errores_ << Qt::endl;
+    }
+}
+
+}  // namespace velmora::cli

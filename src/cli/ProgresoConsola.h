@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTextStream>
+#include <cstdint>
+#include <optional>
+
+#include "engine/Combinacion.h"
+#include "engine/modelo/Progreso.h"
+
+namespace velmora::cli {
+
+// The stop rules of velmora-cli, applied where the window would let the stop image act:
+// a cycle limit (at the end-of-cycle yield of the cycle whose number reaches it), a time limit
+// and Ctrl+C. Progress — cycle, best count and the cycle it came from — goes to stderr: one live
+// line on a terminal, otherwise one line per improvement.
+class ProgresoConsola final : public Progreso {
+public:
+    ProgresoConsola(const Combinacion& combinacion, QTextStream& errores,
+                    std::optional<std::uint64_t> ciclos, std::optional<double> segundos);
+    ~ProgresoConsola() override;
+
+    bool ceder(PuntoCesion punto) override;
+    // Ends the live line, if one was shown.
+    void terminar();
+
+private:
+    void mostrar(bool forzar);
+
+    const Combinacion& combinacion_;
+    QTextStream& errores_;
+    std::optional<std::uint64_t> ciclos_;
+    std::optional<double> segundos_;
+    QElapsedTimer reloj_;
+    qint64 ultimaLinea_ = -1;
+    bool terminal_ = false;
+    bool lineaViva_ = false;
+    std::int64_t mejorMostrado_ = 0;
+    std::string tooltipMostrado_;
+};
+
+}  // namespace velmora::cli
