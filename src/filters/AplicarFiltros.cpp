@@ -176,6 +176,31 @@ Pares RechazadasPorFiguras(const FigurasCompilado& figuras, const std::uint8_t* 
     return rechazadas;
 }
 
+// Removes from `vivas`, the live pairs of a block whose rows start with `cabeza`, the pairs the
+// records reject, taking the records in driver order and noting in `tipoQueRechaza` the kind of
+// the first one that rejects each pair. Returns the pairs removed.
+Pares JuzgarBloque(const PlanFiltrado& plan, const std::uint8_t* cabeza, Pares vivas,
+                   std::array<std::uint8_t, kResultados * kResultados>& tipoQueRechaza) {
+    Pares rechazadas;
+    for (const RegistroPorBloques& r : plan.registros) {
+        if (vivas.vacio()) return rechazadas;
+        const int suma = r.aporte[0][cabeza[0]] + r.aporte[1][cabeza[1]] + r.aporte[2][cabeza[2]] +
+                         r.aporte[3][cabeza[3]];
+        const Pares nuevas = vivas.extraer(plan.rechazadas[r.primeraRechazada + suma]);
+        if (nuevas.vacio()) continue;
+        rechazadas.unir(nuevas);
+        nuevas.recorrer([&](int i) { tipoQueRechaza[i] = r.tipo; });
+    }
+    if (plan.figuras.definido && !vivas.vacio()) {
+        const Pares nuevas = vivas.extraer(RechazadasPorFiguras(plan.figuras, cabeza));
+        rechazadas.unir(nuevas);
+        nuevas.recorrer([&](int i) {
+            tipoQueRechaza[i] = static_cast<std::uint8_t>(TipoFiltro::FigurasResultados);
+        });
+    }
+    return rechazadas;
+}
+
 }  // namespace
 
 std::int32_t AplicarFiltros(Filtros& filtros, const AlmacenApuestas& sistema,
@@ -188,38 +213,21 @@ std::int32_t AplicarFiltros(Filtros& filtros, const AlmacenApuestas& sistema,
     const std::size_t filas = sistema.filas();
     const std::uint8_t* const datos = sistema.datos();
     std::uint8_t* const marca = marcas.datos();
-    const std::size_t numRegistros = plan.registros.size();
     std::array<std::uint8_t, kResultados * kResultados> tipoQueRechaza;
     std::size_t siguienteCesion = kFilasPorCesion;  // 1-based number of the next row that yields
 
     for (std::size_t inicio = 0; inicio < filas;) {
-        const std::uint8_t* const a = datos + inicio * AlmacenApuestas::kCeldas;
-        const std::uint32_t cabeza = Primeros4(a);
+        // The block: the rows from `inicio` that share its first four Resultados.
+        const std::uint8_t* const cabeza = datos + inicio * AlmacenApuestas::kCeldas;
+        const std::uint32_t primeros4 = Primeros4(cabeza);
         Pares vivas;
         std::size_t fin = inicio;
         do {
             if (marca[fin] == 0) vivas.poner(Pares::Indice(datos + fin * AlmacenApuestas::kCeldas));
             ++fin;
-        } while (fin < filas && Primeros4(datos + fin * AlmacenApuestas::kCeldas) == cabeza);
+        } while (fin < filas && Primeros4(datos + fin * AlmacenApuestas::kCeldas) == primeros4);
 
-        Pares rechazadas;
-        for (std::size_t j = 0; j < numRegistros && !vivas.vacio(); ++j) {
-            const RegistroPorBloques& r = plan.registros[j];
-            const int suma =
-                r.aporte[0][a[0]] + r.aporte[1][a[1]] + r.aporte[2][a[2]] + r.aporte[3][a[3]];
-            const Pares nuevas = vivas.extraer(plan.rechazadas[r.primeraRechazada + suma]);
-            if (nuevas.vacio()) continue;
-            rechazadas.unir(nuevas);
-            nuevas.recorrer([&](int i) { tipoQueRechaza[i] = r.tipo; });
-        }
-        if (plan.figuras.definido && !vivas.vacio()) {
-            const Pares nuevas = vivas.extraer(RechazadasPorFiguras(plan.figuras, a));
-            rechazadas.unir(nuevas);
-            nuevas.recorrer([&](int i) {
-                tipoQueRechaza[i] = static_cast<std::uint8_t>(TipoFiltro::FigurasResultados);
-            });
-        }
-
+        const Pares rechazadas = JuzgarBloque(plan, cabeza, vivas, tipoQueRechaza);
         if (rechazadas.vacio()) {
             // Nothing in the block changes, so its yields can all be made now.
             for (; siguienteCesion <= fin; siguienteCesion += kFilasPorCesion) {

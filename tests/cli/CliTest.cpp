@@ -5,6 +5,11 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "engine/Calcular.h"
+#include "engine/ReductorCobertura.h"
+#include "files/BaseXML.h"
+#include "files/FicheroApuestas.h"
+
 namespace {
 
 struct Resultado {
@@ -139,6 +144,53 @@ TEST_F(CliTest, ResumenFollowsTheLocaleOfLang) {
         "Precio             : 12 Euros\r\n"))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("1 Betis                  - 0 1 2 \r\n  Sevilla                - 0 1 0 \r\n"));
+}
+
+// The same set-up, seed and cycle count give the same bets in the window's engine and in the
+// command line.
+TEST_F(CliTest, CalcularStopsAtACycleAndReproducesTheEngineRun) {
+    const QString salida = carpeta.filePath(QStringLiteral("r.txt"));
+    const Resultado r = ejecutar({QStringLiteral("calcular"), dato("trebol35.xml"),
+                                  QStringLiteral("--ciclos"), QStringLiteral("25"),
+                                  QStringLiteral("--salida"), salida});
+    ASSERT_EQ(r.salida, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\nCiclos: 25\n")));
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Ciclo 1  Mejor: ")));
+
+    velmora::Combinacion c;
+    ASSERT_TRUE(velmora::CargarBaseXML(c, dato("trebol35.xml")).errores.isEmpty());
+    struct HastaCiclo final : velmora::Progreso {
+        const velmora::Combinacion* c;
+        bool ceder(velmora::PuntoCesion punto) override {
+            return punto == velmora::PuntoCesion::FinCiclo && c->indicadores.ciclos == "25";
+        }
+    } progreso;
+    progreso.c = &c;
+    struct Mudo final : velmora::Notificador {
+        void error(const std::string&) override {}
+        void aviso(const std::string&) override {}
+    } mudo;
+    velmora::Reductor007R r007;
+    velmora::ReductorTrebol trebol;
+    velmora::Calcular(c, {&r007, &trebol}, progreso, mudo);
+    EXPECT_EQ(leer(salida), QString::fromLatin1(velmora::TextoApuestasAscii(c.apuestasReducidas)));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Ap. Reducidas: %1\n").arg(c.contadores.reducidas)));
+    EXPECT_TRUE(r.out.contains(QString::fromStdString("Obtenida en el ciclo: " +
+                                                      c.contadores.tooltipReducidas.substr(22) + "\n")));
+}
+
+TEST_F(CliTest, ColumnsModeAndBadStopRules) {
+    const Resultado r = ejecutar({QStringLiteral("calcular"), dato("trebol35.xml"),
+                                  QStringLiteral("--columnas"), QStringLiteral("4")});
+    EXPECT_EQ(r.salida, 0) << r.err.toStdString();
+    // Cycles on in "Nº Columnas" mode: one cycle to full coverage.
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\nCiclos: 1\n")));
+    for (const QStringList& malos : {QStringList{QStringLiteral("--ciclos"), QStringLiteral("0")},
+                                     QStringList{QStringLiteral("--segundos"), QStringLiteral("x")},
+                                     QStringList{QStringLiteral("--columnas"), QStringLiteral("-3")}}) {
+        EXPECT_EQ(ejecutar(QStringList{QStringLiteral("calcular"), dato("trebol35.xml")} + malos).salida, 2)
+            << malos.join(' ').toStdString();
+    }
 }
 
 }  // namespace
