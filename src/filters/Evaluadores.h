@@ -19,7 +19,8 @@ namespace velmora {
 // packed as 1 and 7 (GRUPOS, whose away wins follow from the number of members). So one shape
 // serves them all: aporte[m][r] is what Resultado r contributes in match m, and rechazo[s] says
 // whether a bet whose contributions add up to s is eliminated. Every such sum stays within
-// kSumaMaxima: 6 + 7 * 6 for GRUPOS, 36 goals for SUMAGOLES, 12 hits for CBGOLES.
+// kSumaMaxima: GRUPOS packs up to 6 wins and 6 draws into wins + 7 · draws, SUMAGOLES reaches 36
+// goals and CBGOLES 12 hits.
 inline constexpr int kSumaMaxima = 48;
 
 template <std::size_t N>

@@ -120,7 +120,6 @@ TEST(Evaluadores, UndefinedRecordsReturnAtOnce) {
     f.cbResultados[0].pronostico[2] = "m-m";  // not a valid form: still not set
     f.grupos[0].empates.fill(true);
     f.cbGoles[0].pronostico[0] = "M";
-    f.cbGoles[0].aciertos.fill(false);
     f.sumaGoles[0].sumagoles.fill(true);
     f.gruposResultados[0].pronosticosPartido[0].fill(true);
     AlmacenApuestas sistema(1000);
