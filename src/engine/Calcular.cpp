@@ -183,7 +183,7 @@ void Calcular(Combinacion& c, const CatalogoReductores& reductores, Progreso& pr
     const std::uint64_t porcentaje = ValorNumerico(c.ajustes.porcentaje);
     c.indicadores.detenerVisible = radio > 0 || porcentaje < 100;
     c.peticionDetener = false;
-    c.indicadores.ciclos = "0";
+    c.indicadores.ciclosACero();
     c.indicadores.barra = 0;
 
     const bool directa = radio == 0 && porcentaje == 100;

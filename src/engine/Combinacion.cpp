@@ -110,7 +110,7 @@ void Combinacion::todaLaBase() {
 void Combinacion::nadaBase() {
     reiniciarVista(vista_);
     limpiarContadores();
-    indicadores.ciclos = "0";
+    indicadores.ciclosACero();
     tamanoSistema = 0;
     importadas = 0;
     baseGuardada = false;
@@ -128,7 +128,7 @@ void Combinacion::cambiarVista() {
                                                 : VistaBase::PorResultados;
     reiniciarVista(vista_);
     limpiarContadores();
-    indicadores.ciclos = "0";
+    indicadores.ciclosACero();
     tamanoSistema = 0;
     importadas = 0;
 }
@@ -146,7 +146,7 @@ void Combinacion::cambiarModo(ModoBase modo) {
     tooltipFicheroAscii.clear();
     ficheroBase = textos::kSinGuardar;
     tooltipFicheroBase.clear();
-    indicadores.ciclos = "0";
+    indicadores.ciclosACero();
     vista_ = VistaBase::PorResultados;
     DesactivarFiltros(filtros);
     InicializarFiltros(filtros);
@@ -168,7 +168,7 @@ void Combinacion::inicializarCombinacion() {
     tooltipFicheroBase.clear();
     ficheroAscii.clear();
     tooltipFicheroAscii.clear();
-    indicadores.ciclos = "0";
+    indicadores.ciclosACero();
     tamanoSistema = 0;
     importadas = 0;
     baseGuardada = true;

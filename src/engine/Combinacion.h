@@ -31,6 +31,8 @@ struct Indicadores {
     int barra = 0;             // progress bar, percent
     bool detenerVisible = false;
     bool ocupado = false;      // Busy() .. Idle()
+
+    void ciclosACero() { ciclos.assign(1, '0'); }
 };
 
 // The whole set-up and its results, owned by the main window (or by velmora-cli). Every edit of

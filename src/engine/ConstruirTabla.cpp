@@ -102,7 +102,7 @@ bool ReductorCobertura::construirTabla(Combinacion& c, Progreso& progreso) {
         };
         recorrer(recorrer, 0, 0);
     }
-    c.indicadores.ciclos = "0";
+    c.indicadores.ciclosACero();
     return !interrumpida;
 }
 

@@ -301,7 +301,7 @@ void LeerPartidos(const QDomElement& seccion, Combinacion& c, QString& errores) 
 
 void LeerTipoBase(const QDomElement& seccion, Combinacion& c, QString& errores) {
     Seccion s;
-    c.indicadores.ciclos = "0";
+    c.indicadores.ciclosACero();
     c.tamanoSistema = 0;
     c.importadas = 0;
     QString valor;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "engine/Calcular.h"
+#include "engine/Expansion.h"
+#include "filters/RecorridoPorRegistros.h"
 #include "engine/ReductorCobertura.h"
 #include "files/BaseXML.h"
 #include "files/FicheroApuestas.h"
@@ -190,6 +192,64 @@ TEST_F(CliTest, ColumnsModeAndBadStopRules) {
                                      QStringList{QStringLiteral("--columnas"), QStringLiteral("-3")}}) {
         EXPECT_EQ(ejecutar(QStringList{QStringLiteral("calcular"), dato("trebol35.xml")} + malos).salida, 2)
             << malos.join(' ').toStdString();
+    }
+}
+
+// Every filter kind alone and all together, through the command line, against the plain
+// record-by-record walk over the same system.
+TEST_F(CliTest, CalcularAppliesEveryFilterKindAloneAndCombined) {
+    QFile plantilla(dato("filtros4096.xml"));
+    ASSERT_TRUE(plantilla.open(QIODevice::ReadOnly));
+    const QByteArray completa = plantilla.readAll();
+    static const char* kNombres[] = {"CBRESULTADOS", "GRUPOS", "CBGOLES", "SUMAGOLES",
+                                     "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
+    for (int solo = -1; solo < velmora::kTiposFiltro; ++solo) {
+        QByteArray texto = completa;
+        for (int k = 0; k < velmora::kTiposFiltro; ++k) {
+            if (solo >= 0 && k != solo) {
+                texto.replace(QByteArray("nombre=\"") + kNombres[k] + "\" activado=\"1\"",
+                              QByteArray("nombre=\"") + kNombres[k] + "\" activado=\"0\"");
+            }
+        }
+        const QString ruta = carpeta.filePath(QStringLiteral("f.xml"));
+        {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(texto);
+        }
+        const QString condicionadas = carpeta.filePath(QStringLiteral("c.txt"));
+        const Resultado r = ejecutar({QStringLiteral("calcular"), ruta,
+                                      QStringLiteral("--condicionadas"), condicionadas});
+        ASSERT_EQ(r.salida, 0) << r.err.toStdString();
+
+        velmora::Combinacion c;
+        ASSERT_TRUE(velmora::CargarBaseXML(c, ruta).errores.isEmpty());
+        const auto usados = velmora::ResultadosUsados::DesdeMascara(c.mascara());
+        velmora::AlmacenApuestas sistema(usados.total());
+        velmora::Expandir(usados, sistema);
+        velmora::MarcasEliminadas marcas(sistema.filas(), 0);
+        velmora::SinProgreso progreso;
+        const std::int32_t eliminadas =
+            velmora::RecorridoPorRegistros(c.filtros, sistema, marcas, progreso);
+        ASSERT_GT(eliminadas, 0);
+        QString esperado = QStringLiteral("Ap. Condiciona.: %1\n").arg(4096 - eliminadas);
+        for (int k = 0; k < velmora::kTiposFiltro; ++k) {
+            esperado += QStringLiteral("Eliminadas %1: %2\n")
+                            .arg(QLatin1String(kNombres[k]))
+                            .arg(c.filtros.eliminadasPorFiltro[k]);
+            if (solo >= 0 && k != solo) EXPECT_EQ(c.filtros.eliminadasPorFiltro[k], 0);
+        }
+        EXPECT_TRUE(r.out.contains(esperado.section(QLatin1Char('\n'), 0, 0)))
+            << solo << "\n" << r.out.toStdString();
+        EXPECT_TRUE(r.out.endsWith(esperado.section(QLatin1Char('\n'), 1)))
+            << solo << "\n" << r.out.toStdString();
+
+        velmora::AlmacenApuestas supervivientes(sistema.filas() - eliminadas);
+        for (std::size_t f = 0, n = 0; f < sistema.filas(); ++f) {
+            if (marcas[f] == 0) std::copy_n(sistema.fila(f), 6, supervivientes.fila(n++));
+        }
+        EXPECT_EQ(leer(condicionadas),
+                  QString::fromLatin1(velmora::TextoApuestasAscii(supervivientes)));
     }
 }
 

@@ -575,3 +575,43 @@ TEST(Calcular, FullSystemThatDoesNotFitKeepsThePreviousResult) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A switched-on filter clears TodoEsObjetivo and BaseGuardada even when it eliminates
+// nothing; when it eliminates every bet the error of no survivors is shown and the system
+// stays in memory.
+TEST(Calcular, TheFilterStepConditionsTheSystem) {
+    Calculo k;
+    k.alDirecto();
+    FijarBase(k.c, {{{1, 6}, {1}, {1}, {1}, {1}, {1}}});
+    k.c.baseGuardada = true;
+    k.c.filtros.activado[static_cast<int>(TipoFiltro::FigurasResultados)] = true;
+    k.calcular();
+    EXPECT_EQ(k.c.contadores.condicionadas, 2);
+    EXPECT_FALSE(k.c.todoEsObjetivo);
+    EXPECT_FALSE(k.c.baseGuardada);
+
+    // "6-0" alone: only the bet with six equal Resultados survives.
+    k.c.filtros.figurasResultados[0] = true;
+    k.calcular();
+    EXPECT_EQ(Filas(k.c.apuestasReducidas), (std::vector<Fila>{{1, 1, 1, 1, 1, 1}}));
+    EXPECT_EQ(k.c.filtros.eliminadasPorFiltro[5], 1);
+
+    // "1-1-1-1-1-1" alone eliminates both.
+    k.c.filtros.figurasResultados = {};
+    k.c.filtros.figurasResultados[10] = true;
+    k.notificador = {};
+    k.calcular();
+    ASSERT_EQ(k.notificador.errores.size(), 1u);
+    EXPECT_EQ(k.notificador.errores[0], textos::kErrorSinSupervivientes);
+    EXPECT_EQ(k.c.contadores.condicionadas, 0);
+    EXPECT_EQ(k.c.contadores.reducidas, 0);
+    EXPECT_EQ(k.c.sistemaTotal.filas(), 2u);
+    EXPECT_TRUE(k.c.apuestasReducidas.vacio());
+    EsperarInactivo(k.c);
+}
+
+}  // namespace
+}  // namespace velmora
