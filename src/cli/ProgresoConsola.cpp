@@ -54,22 +54,25 @@ void ProgresoConsola::mostrar(bool forzar) {
         tooltipMostrado_ = c.tooltipReducidas;
         mejorMostrado_ = c.reducidas;
     }
-    const QString linea = QStringLiteral("Ciclo %1  Mejor: %2  %3")
-                              .arg(QString::fromStdString(combinacion_.indicadores.ciclos))
-                              .arg(mejorMostrado_)
-                              .arg(QString::fromStdString(tooltipMostrado_));
     if (terminal_) {
         const qint64 ahora = reloj_.elapsed();
         if (!forzar && !mejora && ultimaLinea_ >= 0 && ahora - ultimaLinea_ < kIntervaloLineaMs) {
             return;
         }
         ultimaLinea_ = ahora;
-        errores_ << '\r' << linea << "\x1b[K";
+        errores_ << '\r' << linea() << "\x1b[K";
         errores_.flush();
         lineaViva_ = true;
     } else if (mejora) {
-        errores_ << linea << Qt::endl;
+        errores_ << linea() << Qt::endl;
     }
+}
+
+QString ProgresoConsola::linea() const {
+    return QStringLiteral("Ciclo %1  Mejor: %2  %3")
+        .arg(QString::fromStdString(combinacion_.indicadores.ciclos))
+        .arg(mejorMostrado_)
+        .arg(QString::fromStdString(tooltipMostrado_));
 }
 
 void ProgresoConsola::terminar() {

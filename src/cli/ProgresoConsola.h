@@ -27,6 +27,7 @@ public:
 
 private:
     void mostrar(bool forzar);
+    QString linea() const;
 
     const Combinacion& combinacion_;
     QTextStream& errores_;

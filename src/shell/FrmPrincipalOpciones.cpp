@@ -155,6 +155,7 @@ QWidget* FrmPrincipal::crearOpcionesReduccion() {
     auto* ciclos = new QHBoxLayout;
     ciclos->addWidget(chkActivarCiclos_);
     ciclos->addWidget(Etiqueta(QStringLiteral("Ciclos :")));
+    ciclos->addSpacing(4);
     ciclos->addWidget(lblCiclos_, 1);
 
     auto* cmdOpcionesAvanzadas = new QPushButton(QStringLiteral("+"));
