@@ -126,73 +126,65 @@ void AbrirFiltro(Escritor& e, const char* nombre, bool activado) {
     e.atributo("activado", activado ? 1 : 0);
 }
 
-void EscribirFiltros(Escritor& e, const Filtros& f) {
-    e.abrir("Filtros");
-
-    AbrirFiltro(e, "CBRESULTADOS", f.activado[0]);
+// An element for every record the file keeps (`incluido`), numbered 1..100, with the fields
+// `escribir` adds.
+template <class Registro, class Incluido, class Escribir>
+void EscribirRegistros(Escritor& e, const char* elemento,
+                       const std::array<Registro, kRegistrosFiltro>& registros, Incluido incluido,
+                       Escribir escribir) {
     for (int k = 0; k < kRegistrosFiltro; ++k) {
-        const CBResultados& cb = f.cbResultados[k];
-        if (!Alguno(cb.aciertos)) continue;
-        e.abrir("cb");
+        if (!incluido(registros[k])) continue;
+        e.abrir(elemento);
         e.atributo("numero", k + 1);
-        e.valores("pronostico", Textos(cb.pronostico));
-        e.valores("aciertos", Aceptados(cb.aciertos));
+        escribir(registros[k]);
         e.cerrar();
     }
+}
+
+void EscribirFiltros(Escritor& e, const Filtros& f) {
+    // A base column is kept when it accepts some hit count, a group of matches or teams when it
+    // has a member, a group of results when it accepts some hit count.
+    const auto conAciertos = [](const auto& r) { return Alguno(r.aciertos); };
+    const auto conMiembros = [](const auto& g) { return Alguno(g.partidosActivos); };
+    const auto cb = [&e](const auto& r) {
+        e.valores("pronostico", Textos(r.pronostico));
+        e.valores("aciertos", Aceptados(r.aciertos));
+    };
+
+    e.abrir("Filtros");
+    AbrirFiltro(e, "CBRESULTADOS", f.activado[0]);
+    EscribirRegistros(e, "cb", f.cbResultados, conAciertos, cb);
     e.cerrar();
 
     AbrirFiltro(e, "GRUPOS", f.activado[1]);
-    for (int k = 0; k < kRegistrosFiltro; ++k) {
-        const Grupo& g = f.grupos[k];
-        if (!Alguno(g.partidosActivos)) continue;
-        e.abrir("grupo");
-        e.atributo("numero", k + 1);
+    EscribirRegistros(e, "grupo", f.grupos, conMiembros, [&e](const Grupo& g) {
         e.valores("partidosActivos", Aceptados(g.partidosActivos, 1));
         e.valores("victoriaslocales", Aceptados(g.victoriaslocales));
         e.valores("empates", Aceptados(g.empates));
         e.valores("derrotaslocales", Aceptados(g.derrotaslocales));
-        e.cerrar();
-    }
+    });
     e.cerrar();
 
     AbrirFiltro(e, "CBGOLES", f.activado[2]);
-    for (int k = 0; k < kRegistrosFiltro; ++k) {
-        const CBGoles& cb = f.cbGoles[k];
-        if (!Alguno(cb.aciertos)) continue;
-        e.abrir("cb");
-        e.atributo("numero", k + 1);
-        e.valores("pronostico", Textos(cb.pronostico));
-        e.valores("aciertos", Aceptados(cb.aciertos));
-        e.cerrar();
-    }
+    EscribirRegistros(e, "cb", f.cbGoles, conAciertos, cb);
     e.cerrar();
 
     AbrirFiltro(e, "SUMAGOLES", f.activado[3]);
-    for (int k = 0; k < kRegistrosFiltro; ++k) {
-        const SumaGoles& g = f.sumaGoles[k];
-        if (!Alguno(g.partidosActivos)) continue;
-        e.abrir("grupo");
-        e.atributo("numero", k + 1);
+    EscribirRegistros(e, "grupo", f.sumaGoles, conMiembros, [&e](const SumaGoles& g) {
         e.valores("partidosActivos", Aceptados(g.partidosActivos, 1));
         e.valores("sumagoles", Aceptados(g.sumagoles));
-        e.cerrar();
-    }
+    });
     e.cerrar();
 
     AbrirFiltro(e, "GRUPOSRESULTADOS", f.activado[4]);
-    for (int k = 0; k < kRegistrosFiltro; ++k) {
-        const GrupoResultados& g = f.gruposResultados[k];
-        if (!Alguno(g.aciertos)) continue;
-        e.abrir("grupo");
-        e.atributo("numero", k + 1);
+    EscribirRegistros(e, "grupo", f.gruposResultados, conAciertos, [&e](const GrupoResultados& g) {
         for (int m = 0; m < kPartidos; ++m) {
             e.vacio("pronosticosPartido");
             e.atributo("numero", m + 1);
             e.atributo("valores", Aceptados(g.pronosticosPartido[m], 1));
         }
         e.valores("aciertos", Aceptados(g.aciertos));
-        e.cerrar();
-    }
+    });
     e.cerrar();
 
     AbrirFiltro(e, "FIGURASRESULTADOS", f.activado[5]);
@@ -200,7 +192,6 @@ void EscribirFiltros(Escritor& e, const Filtros& f) {
     for (bool b : f.figurasResultados) figuras << (b ? QStringLiteral("1") : QStringLiteral("0"));
     e.valores("FigurasResultados", figuras.join(QLatin1Char(',')));
     e.cerrar();
-
     e.cerrar();
 }
 

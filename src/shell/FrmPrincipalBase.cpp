@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/Textos.h"
+#include "engine/ui/NombreMatriz.h"
 #include "engine/ui/CajaEquipo.h"
 #include "engine/ui/Celda.h"
 #include "engine/ui/FrmAlazar.h"
@@ -22,10 +23,6 @@ constexpr int kAltoFila = 24;
 constexpr int kEspacioFilas = 4;
 constexpr int kAnchoResultado = 34;
 constexpr int kAnchoSigno = 26;
-
-QString Nombre(const char* base, int indice) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(indice);
-}
 
 // A panel of six rows, one per match, that lines up with the other panels of the Base.
 QVBoxLayout* Columna(QWidget* panel) {
@@ -153,7 +150,7 @@ QWidget* FrmPrincipal::crearEquipos() {
         contenido->addWidget(numero);
         for (int t : {2 * m, 2 * m + 1}) {
             auto* caja = new CajaEquipo;
-            caja->setObjectName(Nombre("txtPartido", t));
+            caja->setObjectName(NombreMatriz("txtPartido", t));
             caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12);
             connect(caja, &QLineEdit::textChanged, this, [this, t](const QString& texto) {
                 if (!refrescando_) combinacion_.equipos[t] = texto.toStdString();
@@ -180,13 +177,13 @@ QWidget* FrmPrincipal::crearVistaResultados() {
     for (int m = 0; m < kPartidos; ++m) {
         QHBoxLayout* contenido = nullptr;
         QWidget* fila = Fila(picBASEporRESULTADOS_, contenido);
-        fila->setObjectName(Nombre("picBASERESUL", m));
+        fila->setObjectName(NombreMatriz("picBASERESUL", m));
         const QByteArray matriz = "lblPartido" + QByteArray::number(m + 1);
         for (int i = 0; i < kResultados; ++i) {
             auto* celda = new Celda(
                 QString::fromStdString(TextoRejilla(static_cast<Resultado>(i + 1))),
                 Celda::Estilo::Base);
-            celda->setObjectName(Nombre(matriz.constData(), i));
+            celda->setObjectName(NombreMatriz(matriz.constData(), i));
             celda->setFixedWidth(kAnchoResultado);
             connect(celda, &Celda::pulsada, this, [this, m, i] {
                 combinacion_.clicResultado(m, i);
@@ -209,12 +206,12 @@ QWidget* FrmPrincipal::crearVistaPronostico() {
     for (int m = 0; m < kPartidos; ++m) {
         QHBoxLayout* contenido = nullptr;
         QWidget* fila = Fila(picBASEporPRONOSTICO_, contenido);
-        fila->setObjectName(Nombre("picBASEPRO", m));
+        fila->setObjectName(NombreMatriz("picBASEPRO", m));
         for (int t : {2 * m, 2 * m + 1}) {
             for (int s = 0; s < kSignos; ++s) {
                 auto* celda = new Celda(QString(QLatin1Char(LetraSigno(static_cast<Signo>(s)))),
                                         Celda::Estilo::Base);
-                celda->setObjectName(Nombre(kMatrices[s], t));
+                celda->setObjectName(NombreMatriz(kMatrices[s], t));
                 celda->setFixedWidth(kAnchoSigno);
                 connect(celda, &Celda::pulsada, this, [this, t, s] {
                     combinacion_.clicSigno(t, static_cast<Signo>(s));
@@ -239,17 +236,17 @@ QWidget* FrmPrincipal::crearNumeroApuestas() {
         QHBoxLayout* contenido = nullptr;
         QWidget* fila = Fila(picNumeroApuestas_, contenido);
         auto* cuenta = new QLabel;
-        cuenta->setObjectName(Nombre("lblApuestasPartido", m));
+        cuenta->setObjectName(NombreMatriz("lblApuestasPartido", m));
         cuenta->setFixedWidth(26);
         cuenta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblApuestasPartido_[m] = cuenta;
-        auto* todo = crearImagen(Nombre("imgALLPartido", m), Icono::Todo,
+        auto* todo = crearImagen(NombreMatriz("imgALLPartido", m), Icono::Todo,
                                  QStringLiteral("Selecciona todos los pronósticos del partido"));
         connect(todo, &QToolButton::clicked, this, [this, m] {
             combinacion_.todoPartido(m);
             refrescar();
         });
-        auto* nada = crearImagen(Nombre("imgINIPartido", m), Icono::Nada,
+        auto* nada = crearImagen(NombreMatriz("imgINIPartido", m), Icono::Nada,
                                  QStringLiteral("Inicializa todos los pronósticos del partido"));
         connect(nada, &QToolButton::clicked, this, [this, m] {
             combinacion_.nadaPartido(m);
@@ -277,7 +274,7 @@ QWidget* FrmPrincipal::crearColumnaGanadora() {
             for (int s = 0; s < kSignos; ++s) {
                 auto* celda = new Celda(QString(QLatin1Char(LetraSigno(static_cast<Signo>(s)))),
                                         Celda::Estilo::Ganadora);
-                celda->setObjectName(Nombre(kMatrices[s], t));
+                celda->setObjectName(NombreMatriz(kMatrices[s], t));
                 celda->setFixedWidth(20);
                 connect(celda, &Celda::pulsada, this, [this, t, s] {
                     combinacion_.clicGanadora(t, static_cast<Signo>(s));

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "engine/Textos.h"
+#include "engine/ui/NombreMatriz.h"
 #include "engine/ui/CajaNumerica.h"
 #include "filters/Filtros.h"
 #include "shell/FrmPrincipal.h"
@@ -20,10 +21,6 @@
 namespace velmora {
 
 namespace {
-
-QString Nombre(const char* base, int indice) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(indice);
-}
 
 QLabel* Etiqueta(const QString& texto, const QString& nombre = {}) {
     auto* etiqueta = new QLabel(texto);
@@ -57,7 +54,7 @@ QWidget* FrmPrincipal::crearSeleccionBase() {
                                   QStringLiteral("Base desde fichero")};
     for (int i = 0; i < 2; ++i) {
         auto* opcion = new QRadioButton(etiquetas[i]);
-        opcion->setObjectName(Nombre("optQuinigolBase", i));
+        opcion->setObjectName(NombreMatriz("optQuinigolBase", i));
         connect(opcion, &QRadioButton::toggled, this, [this, i](bool marcada) {
             if (marcada) elegirModo(i);
         });
@@ -199,7 +196,7 @@ QWidget* FrmPrincipal::crearOpcionesAvanzadas() {
     optTipo_[0] = new QRadioButton(QStringLiteral("Nº Columnas"));
     optTipo_[1] = new QRadioButton(QStringLiteral("Porcentaje"));
     for (int i = 0; i < 2; ++i) {
-        optTipo_[i]->setObjectName(Nombre("optTipo", i));
+        optTipo_[i]->setObjectName(NombreMatriz("optTipo", i));
         connect(optTipo_[i], &QRadioButton::toggled, this, [this, i](bool marcada) {
             if (refrescando_ || !marcada) return;
             combinacion_.ajustes.porColumnas = i == 0;
@@ -290,7 +287,7 @@ QWidget* FrmPrincipal::crearFiltros() {
         QStringLiteral("Sum. Goles"),  QStringLiteral("Grupos Res."), QStringLiteral("Figuras")};
     for (int k = 0; k < kTiposFiltro; ++k) {
         auto* caja = new QCheckBox(etiquetas[k]);
-        caja->setObjectName(Nombre("chkFiltros", k));
+        caja->setObjectName(NombreMatriz("chkFiltros", k));
         connect(caja, &QCheckBox::toggled, this, [this, k](bool activo) {
             if (!refrescando_) combinacion_.filtros.activado[k] = activo;
         });

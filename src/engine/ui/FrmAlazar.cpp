@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "engine/BaseAlAzar.h"
+#include "engine/ui/NombreMatriz.h"
 
 namespace velmora {
 
@@ -17,9 +18,9 @@ FrmAlazar::FrmAlazar(Combinacion& combinacion, std::function<void()> rellenada, 
     auto* rejilla = new QGridLayout(this);
     for (int m = 0; m < kPartidos; ++m) {
         auto* etiqueta = new QLabel(QStringLiteral("Partido %1").arg(m + 1));
-        etiqueta->setObjectName(QStringLiteral("Label1(%1)").arg(m));
+        etiqueta->setObjectName(NombreMatriz("Label1", m));
         auto* lista = new QComboBox;
-        lista->setObjectName(QStringLiteral("cboPartido(%1)").arg(m));
+        lista->setObjectName(NombreMatriz("cboPartido", m));
         for (int k = 1; k <= kResultados; ++k) lista->addItem(QString::number(k));
         lista->setCurrentIndex(0);
         cboPartido_[m] = lista;
