@@ -15,19 +15,20 @@ constexpr std::uint64_t kPasadasPorCesion = 600;
 void ReductorCobertura::barajar(std::uint64_t semilla, std::int64_t desorden) {
     Aleatorio& azar = GeneradorCompartido();
     azar.sembrar(semilla);
-    std::uint32_t* orden = orden_.get() - 1;  // 1-based, as the places are counted
+    // Places are counted from 1, as the draws are made.
+    const auto lugar = [this](std::int64_t i) -> std::uint32_t& { return orden_[i - 1]; };
     const auto n = static_cast<std::int64_t>(n_);
     if (!masGoles_) {
         for (std::int64_t pos = 1; pos <= desorden; ++pos) {
             const auto j = static_cast<std::int64_t>(azar.siguiente() * double(desorden) + 1.0);
-            std::swap(orden[pos], orden[j]);
+            std::swap(lugar(pos), lugar(j));
         }
     } else if (desorden >= 0) {
         for (std::int64_t pos = n - desorden; pos <= n; ++pos) {
             auto j = static_cast<std::int64_t>(azar.siguiente() * double(desorden + 1) +
                                                double(n - desorden));
             if (j > n) j = n;
-            std::swap(orden[pos], orden[j]);
+            std::swap(lugar(pos), lugar(j));
         }
     }
 }

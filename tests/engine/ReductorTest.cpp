@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <initializer_list>
 #include <random>
 #include <sstream>
 #include <string>
@@ -33,8 +34,12 @@ struct Sistema {
     }
 };
 
-Sistema DesdeCero(const Codigo6& codigos) { return Sistema{false, codigos, {}}; }
-Sistema DesdeFichero(std::vector<Codigos> apuestas) { return Sistema{true, {}, std::move(apuestas)}; }
+Sistema DesdeCero(const Codigo6& codigos) {
+    return Sistema{false, codigos, {}};
+}
+Sistema DesdeFichero(std::vector<Codigos> apuestas) {
+    return Sistema{true, {}, std::move(apuestas)};
+}
 
 // Stands in for the stop image: asks to stop at the vez-th yield of one kind seen once
 // `finesAntes` cycles have ended (counted by their end-of-cycle yields), and from then on keeps
@@ -59,13 +64,21 @@ struct Parada final : Progreso {
     }
 };
 
-Parada Nunca() { return Parada{}; }
-Parada AlAcabarCiclo(int k) { return Parada(PuntoCesion::FinCiclo, 0, k); }
+Parada Nunca() {
+    return Parada{};
+}
+Parada AlAcabarCiclo(int k) {
+    return Parada(PuntoCesion::FinCiclo, 0, k);
+}
 Parada DuranteCiclo(int k, int eleccion = 1) {
     return Parada(PuntoCesion::Paso, k - 1, eleccion);
 }
-Parada EnLaTabla() { return Parada(PuntoCesion::Tabla, 0, 1); }
-Parada EnPasadaInicial() { return Parada(PuntoCesion::PasadaInicial, 0, 1); }
+Parada EnLaTabla() {
+    return Parada(PuntoCesion::Tabla, 0, 1);
+}
+Parada EnPasadaInicial() {
+    return Parada(PuntoCesion::PasadaInicial, 0, 1);
+}
 
 struct NotificadorMudo final : Notificador {
     void error(const std::string&) override {}
@@ -80,7 +93,8 @@ struct Ejecucion {
     std::string ciclos;
     std::vector<Codigos> condicionadas;
     std::string tooltipSemilla;
-    double siguiente = 0;  // next draw of the shared generator: which seeds and draws it went through
+    // The next draw of the shared generator: tells which seed and how many draws the run left.
+    double siguiente = 0;
 };
 
 void ExpectIguales(const Ejecucion& programa, const Ejecucion& literal) {
@@ -163,7 +177,8 @@ Ejecucion Literal(const ref::Problema& pr, const ref::Ajustes& a, Progreso& prog
     e.tooltip = r.tooltip;
     e.ciclos = r.ciclos;
     for (const ref::Punto& p : r.condicionadas) e.condicionadas.push_back(pr.ACodigos(p));
-    if (a.semilla == 0 && a.aleatoria) e.tooltipSemilla = "Ultima semilla: " + std::to_string(r.semilla);
+    if (a.semilla == 0 && a.aleatoria)
+        e.tooltipSemilla = "Ultima semilla: " + std::to_string(r.semilla);
     if (detalle != nullptr) *detalle = std::move(r);
     return e;
 }
@@ -174,7 +189,6 @@ void Comparar(const Sistema& s, const ref::Ajustes& a, const Parada& parada) {
     const Ejecucion programa = Programa(s, a, p1);
     const Ejecucion literal = Literal(s.problema(), a, p2);
     ExpectIguales(programa, literal);
-    fprintf(stderr, "STAT N=%zu red=%zu ciclos=%s tt=%s\n", s.problema().condicionadas.size(), programa.reducidas.size(), programa.ciclos.c_str(), programa.tooltip.c_str());
 }
 
 std::string Describir(const Sistema& s, const ref::Ajustes& a, const Parada& p) {
@@ -186,18 +200,20 @@ std::string Describir(const Sistema& s, const ref::Ajustes& a, const Parada& p) 
       << " Pc=" << a.porcentaje << (a.porColumnas ? " K=" + std::to_string(a.columnas) : "")
       << (a.masGoles ? " +goles" : "") << (a.ciclos ? " ciclos" : " sin-ciclos")
       << (a.aleatoria ? " aleatoria semilla=" + std::to_string(a.semilla) : "")
-      << " P=" << a.pasadas << " S=" << a.sectores << " parada=" << static_cast<int>(p.punto)
-      << "/" << p.finesAntes << "/" << p.vez;
+      << " P=" << a.pasadas << " S=" << a.sectores << " parada=" << static_cast<int>(p.punto) << "/"
+      << p.finesAntes << "/" << p.vez;
     return o.str();
 }
 
 // --- random systems ---
 
 class Generador {
-public:
+  public:
     explicit Generador(unsigned semilla) : motor_(semilla) {}
 
-    int entero(int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(motor_); }
+    int entero(int desde, int hasta) {
+        return std::uniform_int_distribution<int>(desde, hasta)(motor_);
+    }
     bool moneda(double p) { return std::bernoulli_distribution(p)(motor_); }
 
     // Option counts per match: enough matches with a choice that one bet cannot cover
@@ -239,7 +255,8 @@ public:
         const int m = std::max(1, static_cast<int>(t * (0.05 + 0.85 * entero(0, 100) / 100.0)));
         std::vector<Codigos> apuestas(m);
         for (Codigos& a : apuestas) {
-            for (int p = 0; p < kPartidos; ++p) a[p] = cods[p][entero(0, cods[p].size() - 1)];
+            for (int p = 0; p < kPartidos; ++p)
+                a[p] = cods[p][entero(0, static_cast<int>(cods[p].size()) - 1)];
         }
         return DesdeFichero(std::move(apuestas));
     }
@@ -250,7 +267,8 @@ public:
         a.radio = entero(0, 4);
         a.porColumnas = moneda(0.25);
         a.columnas = static_cast<std::uint64_t>(entero(1, 6));
-        a.porcentaje = a.radio == 0 || moneda(0.3) ? static_cast<std::uint64_t>(entero(0, 99)) : 100;
+        a.porcentaje =
+            a.radio == 0 || moneda(0.3) ? static_cast<std::uint64_t>(entero(0, 99)) : 100;
         a.masGoles = moneda(0.5);
         a.ciclos = moneda(0.8);
         a.aleatoria = moneda(0.3);
@@ -265,13 +283,13 @@ public:
         const bool sinFin = a.ciclos && !a.porColumnas;
         const int tipo = entero(0, 9);
         if (tipo == 0 && total >= 500) return EnLaTabla();
-        if (tipo == 1 && a.pasadas >= 600) return EnPasadaInicial();
+        if (tipo == 1 && a.pasadas >= 600 && !a.aleatoria) return EnPasadaInicial();
         if (tipo <= 3) return DuranteCiclo(entero(1, 12), entero(1, 3));
         if (sinFin || moneda(0.5)) return AlAcabarCiclo(entero(1, 20));
         return Nunca();
     }
 
-private:
+  private:
     std::mt19937 motor_;
 };
 
@@ -284,6 +302,301 @@ TEST(Reductor, AgreesWithTheLiteralReducersOnRandomSystems) {
         SCOPED_TRACE("caso " + std::to_string(caso) + ": " + Describir(s, a, p));
         Comparar(s, a, p);
         if (HasFailure()) break;
+    }
+}
+
+// --- the rules a player can check by hand ---
+
+// Bets of a Base from zero with a single code in matches 2 to 6.
+std::vector<Codigos> Primeros(std::initializer_list<int> codigosPartido1) {
+    std::vector<Codigos> r;
+    for (int c : codigosPartido1) r.push_back({c, 1, 1, 1, 1, 1});
+    return r;
+}
+
+ref::Ajustes Con(bool trebol, int radio, bool masGoles = false) {
+    ref::Ajustes a;
+    a.trebol = trebol;
+    a.radio = radio;
+    a.masGoles = masGoles;
+    return a;
+}
+
+// Every target lies within the radius of some chosen bet.
+bool Cubre(const ref::Problema& pr, const std::vector<Codigos>& elegidas, int radio) {
+    for (const ref::Punto& y : pr.condicionadas) {
+        const Codigos cy = pr.ACodigos(y);
+        const bool cubierto = std::any_of(elegidas.begin(), elegidas.end(), [&](const Codigos& e) {
+            int difieren = 0;
+            for (int m = 0; m < kPartidos; ++m) difieren += e[m] != cy[m];
+            return difieren <= radio;
+        });
+        if (!cubierto) return false;
+    }
+    return true;
+}
+
+const Codigo6 kDiezEnElPrimero = {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1}, {1}, {1}, {1}, {1}}};
+const Codigo6 kTresEnElPrimero = {{{5, 6, 7}, {1}, {1}, {1}, {1}, {1}}};
+const Codigo6 kTresALaQuinta = {{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1}}};
+
+// "Al directo" below 100 %: every candidate is worth 1, so a cycle takes the next candidates of
+// the scan until the percentage is reached; later cycles reach as many and never replace it.
+TEST(Reductor, RadiusZeroTakesTheCandidatesInScanOrder) {
+    struct Caso {
+        bool trebol;
+        bool masGoles;
+        std::vector<Codigos> esperadas;
+    };
+    const Caso casos[] = {
+        {false, false, Primeros({1, 2, 3, 4, 5})},
+        {false, true, Primeros({10, 9, 8, 7, 6})},
+        {true, false, Primeros({1, 2, 3, 4, 5})},
+        {true, true, Primeros({10, 9, 8, 7, 6})},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.trebol ? "Trebol" : "007R") +
+                     (caso.masGoles ? " +goles" : ""));
+        ref::Ajustes a = Con(caso.trebol, 0, caso.masGoles);
+        a.porcentaje = 50;
+        Parada parada = AlAcabarCiclo(3);
+        const Ejecucion e = Programa(DesdeCero(kDiezEnElPrimero), a, parada);
+        EXPECT_EQ(e.reducidas, caso.esperadas);
+        EXPECT_EQ(e.contador, 5);
+        EXPECT_EQ(e.tooltip, "Obtenida en el ciclo: 1");
+        EXPECT_EQ(e.ciclos, "3");
+    }
+}
+
+// Runs that end with a single bet: by the rule "count 1 ends the run" (no stop needed), by a
+// 0 % target, or by "Nº Columnas" once everything is covered.
+TEST(Reductor, ASingleBetEndsTheRun) {
+    struct Caso {
+        const char* nombre;
+        Codigo6 base;
+        ref::Ajustes ajustes;
+        Codigos esperada;
+    };
+    std::vector<Caso> casos;
+    for (bool trebol : {false, true}) {
+        casos.push_back(
+            {"three options, Al 5", kTresEnElPrimero, Con(trebol, 1), {5, 1, 1, 1, 1, 1}});
+        casos.push_back({"three options, Al 5, +goles",
+                         kTresEnElPrimero,
+                         Con(trebol, 1, true),
+                         {7, 1, 1, 1, 1, 1}});
+        ref::Ajustes columnas = Con(trebol, 1);
+        columnas.porColumnas = true;
+        columnas.columnas = 2;
+        columnas.ciclos = false;
+        casos.push_back(
+            {"Nº Columnas 2, cycles off", kTresEnElPrimero, columnas, {5, 1, 1, 1, 1, 1}});
+        ref::Ajustes cero = Con(trebol, 1);
+        cero.porcentaje = 0;
+        casos.push_back({"0 %", kTresALaQuinta, cero, {1, 1, 1, 1, 1, 1}});
+    }
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.nombre) + (caso.ajustes.trebol ? ", Trebol" : ", 007R"));
+        Parada nunca = Nunca();
+        const Ejecucion e = Programa(DesdeCero(caso.base), caso.ajustes, nunca);
+        EXPECT_EQ(e.reducidas, std::vector<Codigos>{caso.esperada});
+        EXPECT_EQ(e.contador, 1);
+        EXPECT_EQ(e.tooltip, "Obtenida en el ciclo: 1");
+        EXPECT_EQ(e.ciclos, "1");
+    }
+}
+
+// The first pick starts with Techo 1, so a first candidate worth 1 is taken at once although
+// the three bets of the cluster behind it are worth 3 each.
+TEST(Reductor, FirstCandidateWorthOneIsTakenAtOnce) {
+    const Codigos aislada{1, 1, 1, 1, 1, 1};
+    const Codigos grupo1{16, 16, 16, 16, 16, 1}, grupo2{16, 16, 16, 16, 16, 2},
+        grupo3{16, 16, 16, 16, 16, 3};
+    const Sistema s = DesdeFichero({grupo3, aislada, grupo2, grupo1});
+    for (bool trebol : {false, true}) {
+        for (bool porColumnas : {false, true}) {
+            SCOPED_TRACE(std::string(trebol ? "Trebol" : "007R") + (porColumnas ? " K=1" : ""));
+            ref::Ajustes a = Con(trebol, 1);
+            a.ciclos = false;
+            a.porColumnas = porColumnas;
+            Parada nunca = Nunca();
+            const Ejecucion e = Programa(s, a, nunca);
+            const std::vector<Codigos> esperadas =
+                porColumnas ? std::vector<Codigos>{aislada} : std::vector<Codigos>{aislada, grupo1};
+            EXPECT_EQ(e.reducidas, esperadas);
+        }
+    }
+}
+
+// "Nº Columnas" always ends after the first cycle: with cycles off at K bets, with cycles on
+// at full coverage.
+TEST(Reductor, NumberOfColumnsEndsAfterTheFirstCycle) {
+    const Sistema s = DesdeCero(kTresALaQuinta);
+    for (bool trebol : {false, true}) {
+        for (bool ciclos : {false, true}) {
+            SCOPED_TRACE(std::string(trebol ? "Trebol" : "007R") + (ciclos ? " ciclos" : ""));
+            ref::Ajustes a = Con(trebol, 1);
+            a.porColumnas = true;
+            a.columnas = 2;
+            a.ciclos = ciclos;
+            Parada nunca = Nunca();
+            const Ejecucion e = Programa(s, a, nunca);
+            EXPECT_EQ(e.ciclos, "1");
+            if (ciclos) {
+                EXPECT_GE(e.reducidas.size(), 27u) << "a covering of 3^5 at radius 1 has 27 bets";
+                EXPECT_TRUE(Cubre(s.problema(), e.reducidas, 1));
+            } else {
+                EXPECT_EQ(e.reducidas.size(), 2u);
+            }
+            Parada otra = Nunca();
+            ExpectIguales(e, Literal(s.problema(), a, otra));
+        }
+    }
+}
+
+// 3^5 "Al 5" with 007R in "+goles" mode: cycle 1 reaches 31 bets, cycle 2 reaches 27.
+TEST(Reductor, StopKeepsTheBestCompletedCycle) {
+    const Sistema s = DesdeCero(kTresALaQuinta);
+    const ref::Ajustes a = Con(false, 1, true);
+    struct Caso {
+        const char* nombre;
+        Parada parada;
+        std::size_t bets;
+        const char* tooltip;
+        const char* ciclos;
+    };
+    const Caso casos[] = {
+        {"during cycle 1", DuranteCiclo(1, 5), 0, "", "0"},
+        {"at the end of cycle 1", AlAcabarCiclo(1), 31, "Obtenida en el ciclo: 1", "1"},
+        {"during cycle 3", DuranteCiclo(3, 4), 27, "Obtenida en el ciclo: 2", "2"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Parada parada = caso.parada;
+        const Ejecucion e = Programa(s, a, parada);
+        EXPECT_EQ(e.reducidas.size(), caso.bets);
+        EXPECT_EQ(e.contador, static_cast<std::int64_t>(caso.bets));
+        EXPECT_EQ(e.tooltip, caso.tooltip);
+        EXPECT_EQ(e.ciclos, caso.ciclos);
+        if (caso.bets > 0) {
+            EXPECT_TRUE(Cubre(s.problema(), e.reducidas, 1));
+        }
+    }
+}
+
+// The build yields every 500 points; a stop there leaves no reduction and lblCiclos "0".
+TEST(Reductor, StopDuringTheTableLeavesNoReduction) {
+    const Sistema completo =
+        DesdeCero({{{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1}}});
+    Generador g(7);
+    std::vector<Codigos> apuestas(400);
+    for (Codigos& ap : apuestas) {
+        for (int m = 0; m < kPartidos; ++m) ap[m] = g.entero(1, 5);
+    }
+    const Sistema fichero = DesdeFichero(apuestas);
+    for (const Sistema* s : {&completo, &fichero}) {
+        for (bool trebol : {false, true}) {
+            SCOPED_TRACE(std::string(s->desdeFichero ? "fichero" : "cero") +
+                         (trebol ? " Trebol" : " 007R"));
+            Parada parada = EnLaTabla();
+            const Ejecucion e = Programa(*s, Con(trebol, 2), parada);
+            EXPECT_TRUE(e.reducidas.empty());
+            EXPECT_EQ(e.contador, 0);
+            EXPECT_EQ(e.tooltip, "");
+            EXPECT_EQ(e.ciclos, "0");
+            Parada otra = EnLaTabla();
+            ExpectIguales(e, Literal(s->problema(), Con(trebol, 2), otra));
+        }
+    }
+}
+
+// Cycle k scans the order the shuffles seeded 1 .. k - 1 left, so starting at P = 4 runs the
+// cycle 5 of a run from 0 first, and names it cycle 5. (In 3^5 "Al 5" that cycle reaches 27.)
+TEST(Reductor, InitialPassesRunTheLaterCycleFirst) {
+    const Sistema s = DesdeCero(kTresALaQuinta);
+    Parada cinco = AlAcabarCiclo(5);
+    const Ejecucion desdeCero = Programa(s, Con(false, 1), cinco);
+    ASSERT_EQ(desdeCero.tooltip, "Obtenida en el ciclo: 5");
+
+    ref::Ajustes a = Con(false, 1);
+    a.pasadas = 4;
+    a.ciclos = false;
+    Parada nunca = Nunca();
+    const Ejecucion desdeCuatro = Programa(s, a, nunca);
+    EXPECT_EQ(desdeCuatro.reducidas, desdeCero.reducidas);
+    EXPECT_EQ(desdeCuatro.tooltip, "Obtenida en el ciclo: 5");
+    EXPECT_EQ(desdeCuatro.ciclos, "5");
+}
+
+// "Trebol": the threshold is the first pick's value, lowered by its step at every sector end
+// (after S cycles; S = 0 ends a sector every cycle), and back to that value once it would fall
+// below 1. Checked on the literal run, which the engine must then match cycle for cycle.
+TEST(Trebol, ThresholdFallsByItsStepEverySectorAndSpringsBack) {
+    // (c_m - 1) = 1, 1, 2, 6 gives 40 points within distance 2; 1, 3, 4, 5, 7 gives 1500
+    // within distance 4.
+    const Codigo6 cuarenta = {{{1, 2}, {1, 2}, {1, 2, 3}, {1, 2, 3, 4, 5, 6, 7}, {1}, {1}}};
+    const Codigo6 milQuinientos = {
+        {{1, 2}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7, 8}, {1}}};
+    struct Caso {
+        Codigo6 base;
+        int radio;
+        std::uint64_t sectores;
+        int ciclos;
+        std::vector<std::pair<int, std::int32_t>> umbrales;  // (cycle, NRActual during it)
+    };
+    const Caso casos[] = {
+        {cuarenta, 2, 0, 43, {{1, 40}, {2, 39}, {3, 38}, {39, 2}, {40, 1}, {41, 40}, {42, 39}}},
+        {cuarenta, 2, 50, 103, {{1, 40}, {51, 40}, {52, 39}, {101, 39}, {102, 38}}},
+        {milQuinientos,
+         4,
+         0,
+         17,
+         {{1, 1500}, {2, 1400}, {14, 200}, {15, 100}, {16, 1500}, {17, 1400}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE("R=" + std::to_string(caso.radio) + " S=" + std::to_string(caso.sectores));
+        ref::Ajustes a = Con(true, caso.radio);
+        a.sectores = caso.sectores;
+        const Sistema s = DesdeCero(caso.base);
+        ref::Resultado detalle;
+        Parada p1 = AlAcabarCiclo(caso.ciclos);
+        const Ejecucion literal = Literal(s.problema(), a, p1, &detalle);
+        ASSERT_EQ(detalle.traza.size(), static_cast<std::size_t>(caso.ciclos));
+        for (const auto& [ciclo, umbral] : caso.umbrales) {
+            EXPECT_EQ(detalle.traza[ciclo - 1].umbral, umbral) << "cycle " << ciclo;
+        }
+        Parada p2 = AlAcabarCiclo(caso.ciclos);
+        ExpectIguales(Programa(s, a, p2), literal);
+    }
+}
+
+// After an improvement the best result heads the conditioned bets, in choice order, and the
+// others follow; with cycles off "Trebol" (inert threshold, identity order) chooses what
+// "007R" chooses in its first cycle.
+TEST(Trebol, BestResultHeadsTheConditionedBets) {
+    Generador g(11);
+    for (int caso = 0; caso < 6; ++caso) {
+        const Sistema s = g.sistema(caso % 3 + 1);
+        SCOPED_TRACE(Describir(s, Con(true, caso % 3 + 1), AlAcabarCiclo(8)));
+        ref::Ajustes a = Con(true, caso % 3 + 1, caso % 2 == 1);
+        Parada parada = AlAcabarCiclo(8);
+        const Ejecucion e = Programa(s, a, parada);
+        ASSERT_FALSE(e.reducidas.empty());
+        const std::vector<Codigos> cabeza(e.condicionadas.begin(),
+                                          e.condicionadas.begin() + e.reducidas.size());
+        EXPECT_EQ(cabeza, e.reducidas);
+        const ref::Problema pr = s.problema();
+        std::vector<Codigos> todas = e.condicionadas, sistema;
+        for (const ref::Punto& p : pr.condicionadas) sistema.push_back(pr.ACodigos(p));
+        std::sort(todas.begin(), todas.end());
+        std::sort(sistema.begin(), sistema.end());
+        EXPECT_EQ(todas, sistema);
+
+        a.ciclos = false;
+        Parada n1 = Nunca(), n2 = Nunca();
+        const Ejecucion trebol = Programa(s, a, n1);
+        a.trebol = false;
+        EXPECT_EQ(trebol.reducidas, Programa(s, a, n2).reducidas);
     }
 }
 

@@ -61,7 +61,8 @@ Problema DesdeApuestas(const std::vector<Codigos>& apuestas) {
         Punto p{};
         for (int m = 0; m < kPartidos; ++m) {
             const auto& lista = pr.codigos[m];
-            p[m] = static_cast<int>(std::find(lista.begin(), lista.end(), a[m]) - lista.begin()) + 1;
+            p[m] =
+                static_cast<int>(std::find(lista.begin(), lista.end(), a[m]) - lista.begin()) + 1;
         }
         pr.marcaEliminada[pr.IndiceLineal(p)] = 0;
     }
@@ -183,7 +184,8 @@ void ReduccionLiteral::Update(const Punto& q) {
         if (r_ > 0) {
             bool cubierto = false;
             if (r_ == 1) {
-                vecindad(y, [&](const Punto& x, int) { cubierto = cubierto || contadorDe(x) == 0; });
+                vecindad(y,
+                         [&](const Punto& x, int) { cubierto = cubierto || contadorDe(x) == 0; });
             } else {
                 for (const Punto& e : elegidas_) {
                     int difieren = 0;
@@ -205,7 +207,7 @@ void ReduccionLiteral::Shuffle() {
     permutar();
 }
 
-// Step 2 of the shuffle, on the generator as seeded.
+// The swaps of a shuffle, drawing from the generator as it was seeded.
 void ReduccionLiteral::permutar() {
     Aleatorio& azar = GeneradorCompartido();
     const std::int64_t a = desorden;
@@ -274,8 +276,8 @@ bool ReduccionLiteral::Cycle(bool trebol) {
             break;
         }
         elegidas_.push_back(q);
-        const auto progreso =
-            static_cast<std::int64_t>(static_cast<double>(covered_) / static_cast<double>(n_) * 100);
+        const auto progreso = static_cast<std::int64_t>(static_cast<double>(covered_) /
+                                                        static_cast<double>(n_) * 100);
         if (progreso_.ceder(PuntoCesion::Paso)) return false;
         if (!otroPaso(progreso)) break;
     }
@@ -284,7 +286,7 @@ bool ReduccionLiteral::Cycle(bool trebol) {
     return true;
 }
 
-// Step 3.5 up to the return test: the cycle's picks become the best result.
+// An improvement: the cycle's picks become the best result and the counters show it.
 void ReduccionLiteral::mejora() {
     contador = count_;
     tooltip = "Obtenida en el ciclo: " + std::to_string(cycleCounter_);

@@ -61,19 +61,19 @@ struct Ajustes {
 
 // What one cycle did, for the tests that look inside a run.
 struct Ciclo {
-    std::uint64_t numero = 0;      // the cycle counter once the cycle ended
-    std::vector<Punto> elegidas;   // every pick, also the one at which it was abandoned
+    std::uint64_t numero = 0;     // the cycle counter once the cycle ended
+    std::vector<Punto> elegidas;  // every pick, also the one at which it was abandoned
     bool abandonado = false;
-    std::int32_t umbral = 0;       // NRActual during the cycle ("Trebol")
+    std::int32_t umbral = 0;  // NRActual during the cycle ("Trebol")
 };
 
 struct Resultado {
-    std::vector<Punto> reducidas;     // ApuestasReducidas, in choice order
-    std::int64_t contador = 0;        // lblApuestasReduccion
-    std::string tooltip;              // its tooltip
-    std::string ciclos;               // lblCiclos
-    std::vector<Punto> condicionadas; // ApuestasCondicionadas in their final order
-    std::uint64_t semilla = 0;        // the seed the run used
+    std::vector<Punto> reducidas;      // ApuestasReducidas, in choice order
+    std::int64_t contador = 0;         // lblApuestasReduccion
+    std::string tooltip;               // its tooltip
+    std::string ciclos;                // lblCiclos
+    std::vector<Punto> condicionadas;  // ApuestasCondicionadas in their final order
+    std::uint64_t semilla = 0;         // the seed the run used
     std::vector<Ciclo> traza;
 };
 
@@ -84,7 +84,7 @@ Resultado Reducir(const Problema& problema, const Ajustes& ajustes, Progreso& pr
 
 // The machinery, literally. Public so that the benchmarks can time its pieces.
 class ReduccionLiteral {
-public:
+  public:
     ReduccionLiteral(const Problema& problema, const Ajustes& ajustes, Progreso& progreso);
 
     // Returns false when interrupted.
@@ -96,7 +96,7 @@ public:
     void InitialPasses();
     void Reduce007R();
     void ReduceTrebol();
-    // Steps 3.1 to 3.3 of a cycle; false when the user stopped it.
+    // The picks of one cycle, up to its end or its abandonment; false when the user stopped it.
     bool Cycle(bool trebol);
     void SaveTable() { copia_ = tabla_; }
 
@@ -109,7 +109,7 @@ public:
     std::uint64_t semilla = 0;
     std::vector<Ciclo> traza;
 
-private:
+  private:
     bool objetivo(const Punto& y) const;
     std::int32_t& contadorDe(const Punto& x) { return tabla_[problema_.IndiceLineal(x)]; }
     std::int32_t V(std::int64_t j) { return contadorDe(condicionadas[orden_[j - 1] - 1]); }
