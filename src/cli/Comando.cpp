@@ -2,16 +2,22 @@
 
 namespace velmora::cli {
 
-void NotificadorConsola::error(const std::string& texto) { error(QString::fromStdString(texto)); }
+void NotificadorConsola::error(const std::string& texto) {
+    error(QString::fromStdString(texto));
+}
 
-void NotificadorConsola::aviso(const std::string& texto) { aviso(QString::fromStdString(texto)); }
+void NotificadorConsola::aviso(const std::string& texto) {
+    aviso(QString::fromStdString(texto));
+}
 
 void NotificadorConsola::error(const QString& texto) {
     errores_ << texto << Qt::endl;
     terminoEnError_ = true;
 }
 
-void NotificadorConsola::aviso(const QString& texto) { errores_ << texto << Qt::endl; }
+void NotificadorConsola::aviso(const QString& texto) {
+    errores_ << texto << Qt::endl;
+}
 
 std::vector<std::unique_ptr<Comando>> Comandos() {
     std::vector<std::unique_ptr<Comando>> comandos;

@@ -28,7 +28,7 @@ struct Contexto {
 // The engine's messages on stderr. Remembers whether the last one was an error, since a command
 // that ends on an error message exits with 1.
 class NotificadorConsola final : public Notificador {
-public:
+  public:
     explicit NotificadorConsola(QTextStream& errores) : errores_(errores) {}
     void error(const std::string& texto) override;
     void aviso(const std::string& texto) override;
@@ -36,13 +36,13 @@ public:
     void aviso(const QString& texto);
     bool terminoEnError() const { return terminoEnError_; }
 
-private:
+  private:
     QTextStream& errores_;
     bool terminoEnError_ = false;
 };
 
 class Comando {
-public:
+  public:
     virtual ~Comando() = default;
     virtual QString nombre() const = 0;
     virtual QString descripcion() const = 0;

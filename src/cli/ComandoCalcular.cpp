@@ -20,8 +20,8 @@ const QCommandLineOption kCondicionadas(
     QStringLiteral("Guarda las apuestas condicionadas en FICHERO."), QStringLiteral("FICHERO"));
 
 const QCommandLineOption kCiclos(
-    QStringLiteral("ciclos"),
-    QStringLiteral("Detiene la reducción al final del ciclo número N."), QStringLiteral("N"));
+    QStringLiteral("ciclos"), QStringLiteral("Detiene la reducción al final del ciclo número N."),
+    QStringLiteral("N"));
 const QCommandLineOption kSegundos(QStringLiteral("segundos"),
                                    QStringLiteral("Detiene la reducción a los S segundos."),
                                    QStringLiteral("S"));
@@ -30,9 +30,8 @@ const QCommandLineOption kColumnas(
     QStringLiteral("Reduce en modo \"Nº Columnas\" con K columnas (si no, \"Porcentaje\")."),
     QStringLiteral("K"));
 
-const char* const kNombresFiltro[kTiposFiltro] = {"CBRESULTADOS",     "GRUPOS",
-                                                  "CBGOLES",          "SUMAGOLES",
-                                                  "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
+const char* const kNombresFiltro[kTiposFiltro] = {
+    "CBRESULTADOS", "GRUPOS", "CBGOLES", "SUMAGOLES", "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
 
 // A bet file: ".ARN" names (any case) are the encrypted format, every other name ASCII.
 bool GuardarApuestas(const AlmacenApuestas& apuestas, const QString& ruta,
@@ -44,7 +43,8 @@ bool GuardarApuestas(const AlmacenApuestas& apuestas, const QString& ruta,
     }
     const QString error = EscribirFichero(ruta, TextoApuestasAscii(apuestas));
     if (error.isEmpty()) return true;
-    notificador.error(QStringLiteral("ERROR AL GUARDAR EL FICHERO (") + error + QStringLiteral(")"));
+    notificador.error(QStringLiteral("ERROR AL GUARDAR EL FICHERO (") + error +
+                      QStringLiteral(")"));
     return false;
 }
 
@@ -55,7 +55,7 @@ QString CicloObtenido(const Contadores& contadores) {
 }
 
 class ComandoCalcular final : public Comando {
-public:
+  public:
     QString nombre() const override { return QStringLiteral("calcular"); }
     QString descripcion() const override {
         return QStringLiteral(
@@ -116,7 +116,7 @@ public:
         return kExito;
     }
 
-private:
+  private:
     // A whole number of at least 1 for an option, when given.
     static bool leerNumero(Contexto& ctx, const QCommandLineOption& opcion,
                            std::optional<std::uint64_t>& valor) {
@@ -151,6 +151,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Comando> CrearComandoCalcular() { return std::make_unique<ComandoCalcular>(); }
+std::unique_ptr<Comando> CrearComandoCalcular() {
+    return std::make_unique<ComandoCalcular>();
+}
 
 }  // namespace velmora::cli

@@ -6,7 +6,7 @@ namespace velmora::cli {
 namespace {
 
 class ComandoResumen final : public Comando {
-public:
+  public:
     QString nombre() const override { return QStringLiteral("resumen"); }
     QString descripcion() const override {
         return QStringLiteral("Escribe el informe resumen de la BASE tal como se carga.");
@@ -25,6 +25,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<Comando> CrearComandoResumen() { return std::make_unique<ComandoResumen>(); }
+std::unique_ptr<Comando> CrearComandoResumen() {
+    return std::make_unique<ComandoResumen>();
+}
 
 }  // namespace velmora::cli

@@ -37,7 +37,9 @@ ProgresoConsola::ProgresoConsola(const Combinacion& combinacion, QTextStream& er
     reloj_.start();
 }
 
-ProgresoConsola::~ProgresoConsola() { std::signal(SIGINT, SIG_DFL); }
+ProgresoConsola::~ProgresoConsola() {
+    std::signal(SIGINT, SIG_DFL);
+}
 
 bool ProgresoConsola::ceder(PuntoCesion punto) {
     mostrar(false);

@@ -16,7 +16,7 @@ namespace velmora::cli {
 // and Ctrl+C. Progress — cycle, best count and the cycle it came from — goes to stderr: one live
 // line on a terminal, otherwise one line per improvement.
 class ProgresoConsola final : public Progreso {
-public:
+  public:
     ProgresoConsola(const Combinacion& combinacion, QTextStream& errores,
                     std::optional<std::uint64_t> ciclos, std::optional<double> segundos);
     ~ProgresoConsola() override;
@@ -25,7 +25,7 @@ public:
     // Ends the live line, if one was shown.
     void terminar();
 
-private:
+  private:
     void mostrar(bool forzar);
     QString linea() const;
 

@@ -33,22 +33,26 @@ QString NombreComando(const QStringList& argumentos) {
 }
 
 QString Uso(const std::vector<std::unique_ptr<Comando>>& comandos) {
-    QString texto = QStringLiteral("Uso: velmora-cli [--ajustes FICHERO] ORDEN ARGUMENTOS [OPCIONES]\n\n"
-                                   "Órdenes:\n");
+    QString texto = QStringLiteral(
+        "Uso: velmora-cli [--ajustes FICHERO] ORDEN ARGUMENTOS [OPCIONES]\n\n"
+        "Órdenes:\n");
     for (const auto& c : comandos) {
-        texto += QStringLiteral("  %1 %2\n      %3\n").arg(c->nombre(), c->sintaxis(), c->descripcion());
+        texto +=
+            QStringLiteral("  %1 %2\n      %3\n").arg(c->nombre(), c->sintaxis(), c->descripcion());
     }
     texto += QStringLiteral(
         "\nOpciones generales:\n"
         "  --ajustes FICHERO  usa otro fichero de ajustes (INI)\n"
         "  -h, --help         muestra esta ayuda (velmora-cli ORDEN --help: la de la orden)\n"
         "  -v, --version      muestra la versión\n"
-        "\nSalida: 0 correcto, 1 la operación terminó con un mensaje de error, 2 uso incorrecto.\n");
+        "\nSalida: 0 correcto, 1 la operación terminó con un mensaje de error, 2 uso "
+        "incorrecto.\n");
     return texto;
 }
 
 QString AyudaComando(const Comando& c) {
-    QString texto = QStringLiteral("Uso: velmora-cli %1 %2\n\n%3\n").arg(c.nombre(), c.sintaxis(), c.descripcion());
+    QString texto = QStringLiteral("Uso: velmora-cli %1 %2\n\n%3\n")
+                        .arg(c.nombre(), c.sintaxis(), c.descripcion());
     const auto opciones = c.opciones();
     if (!opciones.isEmpty()) texto += QStringLiteral("\nOpciones:\n");
     for (const auto& o : opciones) {
@@ -92,7 +96,8 @@ int main(int argc, char* argv[]) {
         return kExito;
     }
     if (comando == nullptr) {
-        if (!nombre.isEmpty()) errores << QStringLiteral("Orden desconocida: ") << nombre << Qt::endl << Qt::endl;
+        if (!nombre.isEmpty())
+            errores << QStringLiteral("Orden desconocida: ") << nombre << Qt::endl << Qt::endl;
         errores << Uso(comandos);
         return kUso;
     }
@@ -101,7 +106,8 @@ int main(int argc, char* argv[]) {
     posicionales.removeFirst();
     if (posicionales.size() < comando->minimoArgumentos() ||
         posicionales.size() > comando->maximoArgumentos()) {
-        errores << QStringLiteral("Número de argumentos incorrecto.") << Qt::endl << Qt::endl
+        errores << QStringLiteral("Número de argumentos incorrecto.") << Qt::endl
+                << Qt::endl
                 << AyudaComando(*comando);
         return kUso;
     }

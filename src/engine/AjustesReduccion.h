@@ -11,17 +11,17 @@ enum class IndiceReductor { R007 = 0, Trebol = 1 };
 // the texts of the numeric boxes exactly as typed (digits only).
 struct AjustesReduccion {
     int reductor = static_cast<int>(IndiceReductor::Trebol);  // cboReductor
-    int tipo = 1;                 // cboTipoReduccion: 0 "Al directo", 1 "Al 5" .. 4 "Al 2"
-    int modo = 1;                 // cboModos: 0 "+goles", 1 "--------"
-    bool porColumnas = false;     // optTipo(0) "Nº Columnas" when set, optTipo(1) "Porcentaje"
+    int tipo = 1;              // cboTipoReduccion: 0 "Al directo", 1 "Al 5" .. 4 "Al 2"
+    int modo = 1;              // cboModos: 0 "+goles", 1 "--------"
+    bool porColumnas = false;  // optTipo(0) "Nº Columnas" when set, optTipo(1) "Porcentaje"
     std::string porcentaje = "100";
     std::string columnas = "1";
     std::string sectores = "50";
     std::string semilla = "0";
     std::string tooltipSemilla;
     std::string pasadas = "0";
-    bool ciclos = true;           // chkActivarCiclos
-    bool aleatoria = false;       // chkRandom
+    bool ciclos = true;      // chkActivarCiclos
+    bool aleatoria = false;  // chkRandom
 
     bool pasadasHabilitadas() const;
     bool sectoresVisibles() const;

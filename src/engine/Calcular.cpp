@@ -36,7 +36,8 @@ ConteoResultados ConteoDeSistema(const ResultadosUsados& usados) {
 }
 
 std::int32_t Filtrar(Combinacion& c, SistemaNuevo& nuevo, Progreso& progreso) {
-    const std::int32_t eliminadas = AplicarFiltros(c.filtros, nuevo.sistema, nuevo.marcas, progreso);
+    const std::int32_t eliminadas =
+        AplicarFiltros(c.filtros, nuevo.sistema, nuevo.marcas, progreso);
     if (c.filtros.algunoActivo()) {
         nuevo.todoEsObjetivo = false;
         c.baseGuardada = false;
@@ -222,8 +223,7 @@ void Calcular(Combinacion& c, const CatalogoReductores& reductores, Progreso& pr
             c.apuestasReducidas = std::move(reducidas);
         } else {
             Recoger(nuevo, true, condicionadas, c, progreso);
-            reductor->preparar(nuevo.usados, nuevo.supervivientes, radio,
-                               nuevo.todoEsObjetivo);
+            reductor->preparar(nuevo.usados, nuevo.supervivientes, radio, nuevo.todoEsObjetivo);
             MostrarSupervivientes(c, nuevo.supervivientes);
         }
     } catch (const std::bad_alloc&) {

@@ -21,8 +21,7 @@ std::int32_t PasoUmbral(std::int32_t valor) {
 // The cycle loop of both reducers. "Trebol" adds the threshold, the restart of the order after
 // an improvement and at every sector end, the reordering of the conditioned bets and the
 // adaptive reshuffle span.
-void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p,
-                               Progreso& progreso) {
+void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Progreso& progreso) {
     if (trebol_) {
         desorden_ = static_cast<std::int64_t>(n_ / 10) - 1;
         umbral_ = Umbral{};

@@ -124,8 +124,8 @@ bool Combinacion::cambioVistaPidePregunta() const {
 }
 
 void Combinacion::cambiarVista() {
-    vista_ = vista_ == VistaBase::PorResultados ? VistaBase::PorPronostico
-                                                : VistaBase::PorResultados;
+    vista_ =
+        vista_ == VistaBase::PorResultados ? VistaBase::PorPronostico : VistaBase::PorResultados;
     reiniciarVista(vista_);
     limpiarContadores();
     indicadores.ciclosACero();
@@ -133,7 +133,9 @@ void Combinacion::cambiarVista() {
     importadas = 0;
 }
 
-bool Combinacion::cambioModoPidePregunta() const { return contadores.condicionadas > 0; }
+bool Combinacion::cambioModoPidePregunta() const {
+    return contadores.condicionadas > 0;
+}
 
 void Combinacion::cambiarModo(ModoBase modo) {
     modo_ = modo;
@@ -195,9 +197,13 @@ void Combinacion::seleccionarSigno(int equipo, Signo s) {
     ++contadorEquipo_[equipo];
 }
 
-void Combinacion::clicGanadora(int equipo, Signo s) { ganadora_[equipo] = s; }
+void Combinacion::clicGanadora(int equipo, Signo s) {
+    ganadora_[equipo] = s;
+}
 
-void Combinacion::inicializarGanadora() { ganadora_.fill(0); }
+void Combinacion::inicializarGanadora() {
+    ganadora_.fill(0);
+}
 
 void Combinacion::fijarImportadas(AlmacenApuestas nuevas) {
     apuestasImportadas = std::move(nuevas);

@@ -30,7 +30,7 @@ struct Indicadores {
     std::string ciclos = "0";  // lblCiclos
     int barra = 0;             // progress bar, percent
     bool detenerVisible = false;
-    bool ocupado = false;      // Busy() .. Idle()
+    bool ocupado = false;  // Busy() .. Idle()
 
     void ciclosACero() { ciclos.assign(1, '0'); }
 };
@@ -39,7 +39,7 @@ struct Indicadores {
 // the Base editor is an operation here; the window only shows this state and forwards clicks.
 // Matches are 0..5, teams 0..11, Resultado cells 0..15 (cell i is code i + 1).
 class Combinacion {
-public:
+  public:
     Combinacion();
 
     // --- the Base ---
@@ -54,21 +54,21 @@ public:
 
     void clicResultado(int partido, int celda);
     void clicSigno(int equipo, Signo s);
-    void todoPartido(int partido);     // imgALLPartido
-    void nadaPartido(int partido);     // imgINIPartido
-    void todaLaBase();                 // imgALLPronostico
-    void nadaBase();                   // imgINIPronostico
+    void todoPartido(int partido);  // imgALLPartido
+    void nadaPartido(int partido);  // imgINIPartido
+    void todaLaBase();              // imgALLPronostico
+    void nadaBase();                // imgINIPronostico
     bool cambioVistaPidePregunta() const;
-    void cambiarVista();               // cmdSWITCH, once confirmed
+    void cambiarVista();  // cmdSWITCH, once confirmed
     bool cambioModoPidePregunta() const;
-    void cambiarModo(ModoBase modo);   // optQuinigolBase, once confirmed
+    void cambiarModo(ModoBase modo);  // optQuinigolBase, once confirmed
     bool inicializarPidePregunta() const { return !baseGuardada; }
-    void inicializarCombinacion();     // imgINICombinacion, once confirmed
+    void inicializarCombinacion();  // imgINICombinacion, once confirmed
     // The random Base dialog fills the Resultados cells directly and this brings the counters up
     // to date after it closes.
     void fijarResultados(const std::array<std::array<bool, kResultados>, kPartidos>& celdas);
     void trasBaseAlAzar();
-    void vaciarEquipos();              // imgInicializarPartidos
+    void vaciarEquipos();  // imgInicializarPartidos
 
     // Loading a set-up file: clear both views, pick the view and select cells one by one.
     void limpiarBase() { reiniciarVistas(); }
@@ -110,9 +110,9 @@ public:
     ResultadosUsados usados;
     bool todoEsObjetivo = false;
 
-    std::uint64_t tamanoSistema = 0;   // T
-    std::uint64_t importadas = 0;      // M
-    std::uint64_t repetidas = 0;       // D, imported bets found twice by the last "Calcular"
+    std::uint64_t tamanoSistema = 0;  // T
+    std::uint64_t importadas = 0;     // M
+    std::uint64_t repetidas = 0;      // D, imported bets found twice by the last "Calcular"
     Contadores contadores;
     Indicadores indicadores;
 
@@ -121,7 +121,7 @@ public:
     bool baseGuardada = true;
     bool peticionDetener = true;
 
-private:
+  private:
     void reiniciarVista(VistaBase vista);
     void reiniciarVistas();
     void editado();

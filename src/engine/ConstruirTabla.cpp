@@ -74,7 +74,8 @@ bool ReductorCobertura::construirTabla(Combinacion& c, Progreso& progreso) {
 
         const std::size_t pasos = [&] {
             std::size_t n = 0;
-            for (int k = 0; k <= radio_; ++k) n += static_cast<std::size_t>(Combinaciones(kPartidos, k));
+            for (int k = 0; k <= radio_; ++k)
+                n += static_cast<std::size_t>(Combinaciones(kPartidos, k));
             return n;
         }();
         std::size_t hechos = 0;

@@ -17,8 +17,8 @@ void Expandir(const ResultadosUsados& usados, AlmacenApuestas& sistema) {
             for (int d = 0; d < c[2]; ++d) {
                 for (int e = 0; e < c[3]; ++e) {
                     for (int f = 0; f < c[4]; ++f) {
-                        const std::uint8_t prefijo[5] = {cod[0][a], cod[1][b], cod[2][d],
-                                                         cod[3][e], cod[4][f]};
+                        const std::uint8_t prefijo[5] = {cod[0][a], cod[1][b], cod[2][d], cod[3][e],
+                                                         cod[4][f]};
                         for (int g = 0; g < c[5]; ++g) {
                             destino[0] = prefijo[0];
                             destino[1] = prefijo[1];

@@ -12,17 +12,17 @@ class Combinacion;
 
 // The settings a reducer reads, already normalised and converted by "Calcular".
 struct ParametrosReduccion {
-    int radio = 0;                  // RadioReduccion: 1 "Al 5" .. 4 "Al 2"
+    int radio = 0;  // RadioReduccion: 1 "Al 5" .. 4 "Al 2"
     std::uint64_t porcentaje = 100;
     std::uint64_t columnas = 1;
     bool porColumnas = false;
     bool masGoles = false;
     bool ciclos = true;
     bool aleatoria = false;
-    std::uint64_t semilla = 0;      // only used with random search
-    std::uint64_t pasadas = 0;      // initial cycle number
+    std::uint64_t semilla = 0;  // only used with random search
+    std::uint64_t pasadas = 0;  // initial cycle number
     std::uint64_t sectores = 50;
-    std::int64_t desorden = 0;      // N div 8; "Trebol" sets its own
+    std::int64_t desorden = 0;  // N div 8; "Trebol" sets its own
 };
 
 // A covering reducer. "Calcular" calls preparar before it replaces any store, so that a
@@ -30,7 +30,7 @@ struct ParametrosReduccion {
 // combinacion.apuestasCondicionadas (positions) and leaves the best result, still in positions,
 // in combinacion.apuestasReducidas together with the counters and lblCiclos.
 class Reductor {
-public:
+  public:
     virtual ~Reductor() = default;
     // Obtains the working tables for a space, a number of conditioned bets and a radius
     // (todoEsObjetivo: every point of the space is a conditioned bet); throws std::bad_alloc

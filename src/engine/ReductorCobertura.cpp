@@ -58,8 +58,7 @@ void ReductorCobertura::posiciones(std::uint32_t punto, std::array<int, kPartido
     }
 }
 
-void ReductorCobertura::reducir(Combinacion& c, const ParametrosReduccion& p,
-                                Progreso& progreso) {
+void ReductorCobertura::reducir(Combinacion& c, const ParametrosReduccion& p, Progreso& progreso) {
     marcas_ = c.todoEsObjetivo ? nullptr : c.marcaEliminada.datos();
     mejorCuenta_ = n_ + 1;
     masGoles_ = p.masGoles;

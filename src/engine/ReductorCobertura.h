@@ -20,17 +20,17 @@ namespace velmora {
 // Every table is obtained in preparar, before "Calcular" replaces any store, so nothing
 // allocates while the reducer runs.
 class ReductorCobertura : public Reductor {
-public:
+  public:
     void preparar(const ResultadosUsados& usados, std::size_t condicionadas, int radio,
                   bool todoEsObjetivo) override;
     void reducir(Combinacion& combinacion, const ParametrosReduccion& parametros,
                  Progreso& progreso) override;
     void liberar() override;
 
-protected:
+  protected:
     explicit ReductorCobertura(bool trebol) : trebol_(trebol) {}
 
-private:
+  private:
     // What "Trebol" adds to a run: the coverage threshold lowered sector by sector.
     struct Umbral {
         std::int32_t actual = 10000;  // NRActual
@@ -66,33 +66,33 @@ private:
     // The space.
     std::array<int, kPartidos> c_{};
     std::array<std::uint32_t, kPartidos> paso_{};  // stride of a position step in each match
-    std::uint32_t total_ = 0;                       // T
-    std::size_t n_ = 0;                             // N
+    std::uint32_t total_ = 0;                      // T
+    std::size_t n_ = 0;                            // N
     int radio_ = 0;
-    const std::uint8_t* marcas_ = nullptr;          // null when every point is a target
+    const std::uint8_t* marcas_ = nullptr;  // null when every point is a target
 
     // The tables.
-    std::unique_ptr<std::int32_t[]> tabla_;     // TablaCobertura
-    std::unique_ptr<std::int32_t[]> copia_;     // its state before the first pick
-    std::unique_ptr<std::int32_t[]> trabajo_;   // radio planes of line sums for construirTabla
-    std::unique_ptr<std::uint8_t[]> cubierto_;  // per point: target already covered this cycle
-    std::unique_ptr<std::uint32_t[]> orden_;    // OrdenCandidatos, 0-based rows
-    std::unique_ptr<std::uint32_t[]> indice_;   // IndiceLineal of every conditioned row
-    std::unique_ptr<std::uint32_t[]> elegidas_; // ApuestasElegidas of the cycle, as points
-    AlmacenApuestas mejor_;                     // the best result, in positions
-    AlmacenApuestas copiaCondicionadas_;        // "Trebol" reorders through it
+    std::unique_ptr<std::int32_t[]> tabla_;      // TablaCobertura
+    std::unique_ptr<std::int32_t[]> copia_;      // its state before the first pick
+    std::unique_ptr<std::int32_t[]> trabajo_;    // radio planes of line sums for construirTabla
+    std::unique_ptr<std::uint8_t[]> cubierto_;   // per point: target already covered this cycle
+    std::unique_ptr<std::uint32_t[]> orden_;     // OrdenCandidatos, 0-based rows
+    std::unique_ptr<std::uint32_t[]> indice_;    // IndiceLineal of every conditioned row
+    std::unique_ptr<std::uint32_t[]> elegidas_;  // ApuestasElegidas of the cycle, as points
+    AlmacenApuestas mejor_;                      // the best result, in positions
+    AlmacenApuestas copiaCondicionadas_;         // "Trebol" reorders through it
 
     // The run.
     std::int64_t cubiertos_ = 0;
     std::size_t cuenta_ = 0;
-    std::size_t exploracion_ = 0;               // scan position, 1-based as the texts count
+    std::size_t exploracion_ = 0;  // scan position, 1-based as the texts count
     std::int32_t techo_ = 0;
     std::int32_t primerValor_ = 1;
     bool primerElegido_ = true;
     std::size_t mejorCuenta_ = 0;
     std::uint64_t ciclo_ = 0;
-    std::uint32_t elegido_ = 0;                 // point of the last pick
-    std::int64_t desorden_ = 0;                 // Desorden
+    std::uint32_t elegido_ = 0;  // point of the last pick
+    std::int64_t desorden_ = 0;  // Desorden
     bool masGoles_ = false;
     Umbral umbral_;
 };
@@ -113,12 +113,12 @@ void ReductorCobertura::vecinos(std::uint32_t base, const std::array<int, kParti
 }
 
 class Reductor007R final : public ReductorCobertura {
-public:
+  public:
     Reductor007R() : ReductorCobertura(false) {}
 };
 
 class ReductorTrebol final : public ReductorCobertura {
-public:
+  public:
     ReductorTrebol() : ReductorCobertura(true) {}
 };
 

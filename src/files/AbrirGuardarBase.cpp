@@ -16,8 +16,8 @@ const QString kFiltroBase =
 
 void GuardarBaseXML(Combinacion& c, Mensajes& mensajes, DialogosFichero& dialogos,
                     const Reloj& reloj) {
-    const QString propuesto =
-        c.ficheroBase.empty() ? QStringLiteral("Sin guardar.xml") : QString::fromStdString(c.ficheroBase);
+    const QString propuesto = c.ficheroBase.empty() ? QStringLiteral("Sin guardar.xml")
+                                                    : QString::fromStdString(c.ficheroBase);
     const QString ruta = dialogos.DialogoGuardar(
         kFiltroBase, QStringLiteral("Guardar una BASE de quinigol en XML"), propuesto);
     if (ruta.isEmpty()) return;

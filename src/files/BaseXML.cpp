@@ -41,7 +41,7 @@ QString Textos(const std::array<std::string, N>& textos) {
 }
 
 class Escritor {
-public:
+  public:
     explicit Escritor(QByteArray* destino) : xml_(destino) {}
 
     void abrir(const char* nombre) { xml_.writeStartElement(QLatin1String(nombre)); }
@@ -60,15 +60,15 @@ public:
         atributo("valor", valor);
     }
 
-private:
+  private:
     QXmlStreamWriter xml_;
 };
 
 void EscribirBase(Escritor& e, const Combinacion& c) {
     const bool porResultados = c.vista() == VistaBase::PorResultados;
     e.abrir("TipoBASE");
-    e.atributo("descripcion", porResultados ? QStringLiteral("PorResultados")
-                                            : QStringLiteral("PorPronosticos"));
+    e.atributo("descripcion",
+               porResultados ? QStringLiteral("PorResultados") : QStringLiteral("PorPronosticos"));
     e.atributo("valor", porResultados ? 1 : 2);
     for (int m = 0; m < kPartidos; ++m) {
         e.vacio("partido");
@@ -212,7 +212,7 @@ void PorCadaHijo(const QDomElement& padre, Accion accion) {
 
 // Reads the attributes of one section and keeps the description of its last problem.
 class Seccion {
-public:
+  public:
     // An attribute that must be there.
     bool texto(const QDomElement& e, const char* nombre, QString& valor) {
         if (!e.hasAttribute(QLatin1String(nombre))) {
@@ -227,7 +227,8 @@ public:
     bool entero(const QDomElement& e, const char* nombre, int minimo, int maximo, int& valor) {
         QString texto;
         if (!this->texto(e, nombre, texto)) return false;
-        return numero(texto, QStringLiteral("\"%1\" de <%2>").arg(QLatin1String(nombre), e.tagName()),
+        return numero(texto,
+                      QStringLiteral("\"%1\" de <%2>").arg(QLatin1String(nombre), e.tagName()),
                       minimo, maximo, valor);
     }
 
@@ -273,7 +274,7 @@ public:
         problema_.clear();
     }
 
-private:
+  private:
     QString problema_;
 };
 
@@ -341,7 +342,8 @@ void LeerColumnaGanadora(const QDomElement& seccion, Combinacion& c, QString& er
     if (s.texto(seccion, "valor", valor)) {
         for (int t = 0; t < kEquipos; ++t) {
             const QChar ch = t < valor.size() ? valor[t] : QChar();
-            const int clase = ch >= QLatin1Char('0') && ch <= QLatin1Char('3') ? ch.digitValue() : 0;
+            const int clase =
+                ch >= QLatin1Char('0') && ch <= QLatin1Char('3') ? ch.digitValue() : 0;
             c.clicGanadora(t, static_cast<Signo>(clase));
         }
     }
@@ -439,24 +441,25 @@ void LeerFiltro(const QDomElement& filtro, Filtros& f, QString& errores) {
     QString nombre;
     if (!s.texto(filtro, "nombre", nombre)) return;
     nombre = nombre.toUpper();
-    static const char* kNombres[kTiposFiltro] = {"CBRESULTADOS", "GRUPOS", "CBGOLES",
-                                                 "SUMAGOLES", "GRUPOSRESULTADOS",
-                                                 "FIGURASRESULTADOS"};
-    static const char* kSecciones[kTiposFiltro] = {"CBRESULTADOS", "GRUPOS GENERALES", "CBGOLES",
-                                                   "SUMAGOLES", "GRUPOSRESULTADOS",
-                                                   "FIGURASRESULTADOS"};
+    static const char* kNombres[kTiposFiltro] = {
+        "CBRESULTADOS", "GRUPOS", "CBGOLES", "SUMAGOLES", "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
+    static const char* kSecciones[kTiposFiltro] = {"CBRESULTADOS",     "GRUPOS GENERALES",
+                                                   "CBGOLES",          "SUMAGOLES",
+                                                   "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
     int tipo = 0;
     while (tipo < kTiposFiltro && nombre != QLatin1String(kNombres[tipo])) ++tipo;
     if (tipo == kTiposFiltro) return;
     int activado = 0;
     if (s.entero(filtro, "activado", 0, 1, activado)) f.activado[tipo] = activado == 1;
 
+    // Both kinds of base column: forecast slots and accepted hit counts.
+    const auto leerCB = [&s](const QDomElement& e, auto& cb) {
+        if (MismoNombre(e, "pronostico")) LeerPronostico(s, e, cb.pronostico);
+        if (MismoNombre(e, "aciertos")) s.lista(e, cb.aciertos, 0);
+    };
     switch (static_cast<TipoFiltro>(tipo)) {
         case TipoFiltro::CBResultados:
-            LeerRegistros(s, filtro, "cb", f.cbResultados, [&](const QDomElement& e, CBResultados& r) {
-                if (MismoNombre(e, "pronostico")) LeerPronostico(s, e, r.pronostico);
-                if (MismoNombre(e, "aciertos")) s.lista(e, r.aciertos, 0);
-            });
+            LeerRegistros(s, filtro, "cb", f.cbResultados, leerCB);
             break;
         case TipoFiltro::Grupos:
             LeerRegistros(s, filtro, "grupo", f.grupos, [&](const QDomElement& e, Grupo& g) {
@@ -467,10 +470,7 @@ void LeerFiltro(const QDomElement& filtro, Filtros& f, QString& errores) {
             });
             break;
         case TipoFiltro::CBGoles:
-            LeerRegistros(s, filtro, "cb", f.cbGoles, [&](const QDomElement& e, CBGoles& r) {
-                if (MismoNombre(e, "pronostico")) LeerPronostico(s, e, r.pronostico);
-                if (MismoNombre(e, "aciertos")) s.lista(e, r.aciertos, 0);
-            });
+            LeerRegistros(s, filtro, "cb", f.cbGoles, leerCB);
             break;
         case TipoFiltro::SumaGoles:
             LeerRegistros(s, filtro, "grupo", f.sumaGoles, [&](const QDomElement& e, SumaGoles& g) {
@@ -514,7 +514,8 @@ void LeerFiltro(const QDomElement& filtro, Filtros& f, QString& errores) {
 }
 
 QString NombreFichero(const QString& ruta) {
-    const qsizetype barra = std::max(ruta.lastIndexOf(QLatin1Char('\\')), ruta.lastIndexOf(QLatin1Char('/')));
+    const qsizetype barra =
+        std::max(ruta.lastIndexOf(QLatin1Char('\\')), ruta.lastIndexOf(QLatin1Char('/')));
     return ruta.mid(barra + 1);
 }
 
@@ -562,9 +563,11 @@ QString CargaBaseXML::mensajeErrores() const {
 
 QString CargaBaseXML::avisoBaseAscii() const {
     if (baseAscii.isEmpty()) return {};
-    return QStringLiteral("AVISO : La Base fue importada desde el fichero en ASCII: (") + baseAscii +
-           QStringLiteral(")\r\nDebe importarlo de nuevo con la opción 'Desde Fichero' si quiere que "
-                          "su Combinación parta de dicho fichero.");
+    return QStringLiteral("AVISO : La Base fue importada desde el fichero en ASCII: (") +
+           baseAscii +
+           QStringLiteral(
+               ")\r\nDebe importarlo de nuevo con la opción 'Desde Fichero' si quiere que "
+               "su Combinación parta de dicho fichero.");
 }
 
 CargaBaseXML CargarBaseXML(Combinacion& c, const QString& ruta) {

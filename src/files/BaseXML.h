@@ -18,8 +18,8 @@ QByteArray ComponerBaseXML(const Combinacion& combinacion, const QDateTime& mome
 
 // What a read leaves for the user to be told.
 struct CargaBaseXML {
-    QString errores;     // the collected "SECCION : problema" lines, CR LF after each
-    QString baseAscii;   // BaseASCII of the file (read in DesdeCero mode only)
+    QString errores;    // the collected "SECCION : problema" lines, CR LF after each
+    QString baseAscii;  // BaseASCII of the file (read in DesdeCero mode only)
 
     // "ERRORES detectados al cargar la BASE:" and the lines, or empty when none.
     QString mensajeErrores() const;

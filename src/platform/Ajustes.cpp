@@ -8,8 +8,8 @@ namespace velmora {
 
 Ajustes::Ajustes()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("velmora"),
-                                            QStringLiteral("velmora"))) {}
+                                            QStringLiteral("velmora"), QStringLiteral("velmora"))) {
+}
 
 Ajustes::Ajustes(const QString& ficheroIni)
     : settings_(std::make_unique<QSettings>(ficheroIni, QSettings::IniFormat)) {}
@@ -20,20 +20,26 @@ QString Ajustes::leer(const char* clave, const QString& porDefecto) const {
     return settings_->value(QLatin1String(clave), porDefecto).toString();
 }
 
-QString Ajustes::codigoReceptor() const { return leer("CodigoReceptor", {}); }
+QString Ajustes::codigoReceptor() const {
+    return leer("CodigoReceptor", {});
+}
 
 void Ajustes::fijarCodigoReceptor(const QString& codigo) {
     settings_->setValue(QStringLiteral("CodigoReceptor"), codigo);
     settings_->sync();
 }
 
-QString Ajustes::textoClaveARN() const { return leer("TextoClaveARN", QStringLiteral("VELMORAQ")); }
+QString Ajustes::textoClaveARN() const {
+    return leer("TextoClaveARN", QStringLiteral("VELMORAQ"));
+}
 
 QString Ajustes::webProducto() const {
     return leer("WebProducto", QStringLiteral("http://www.velmora.example"));
 }
 
-QString Ajustes::servicioJornadas() const { return leer("ServicioJornadas", webProducto()); }
+QString Ajustes::servicioJornadas() const {
+    return leer("ServicioJornadas", webProducto());
+}
 
 QString Ajustes::carpetaPremios() const {
     return leer("CarpetaPremios", webProducto() + QStringLiteral("/premios/"));
@@ -49,7 +55,9 @@ QString Ajustes::carpetaInformes() const {
     return carpeta;
 }
 
-QString Ajustes::visorTexto() const { return leer("VisorTexto", {}); }
+QString Ajustes::visorTexto() const {
+    return leer("VisorTexto", {});
+}
 
 int Ajustes::limiteHttpSegundos() const {
     bool ok = false;
@@ -57,6 +65,8 @@ int Ajustes::limiteHttpSegundos() const {
     return ok && segundos > 0 ? segundos : 30;
 }
 
-QString Ajustes::fichero() const { return settings_->fileName(); }
+QString Ajustes::fichero() const {
+    return settings_->fileName();
+}
 
 }  // namespace velmora

@@ -9,7 +9,7 @@ namespace velmora {
 
 // The installation settings (INI file, group [General]). Missing keys read as their defaults.
 class Ajustes {
-public:
+  public:
     // The user's settings file of the platform.
     Ajustes();
     // Another INI file, as `velmora-cli --ajustes FILE` and the tests use.
@@ -29,7 +29,7 @@ public:
 
     QString fichero() const;
 
-private:
+  private:
     QString leer(const char* clave, const QString& porDefecto) const;
 
     std::unique_ptr<QSettings> settings_;

@@ -13,7 +13,7 @@ namespace velmora {
 // The index of the filter entry used last is one value for the whole program: every dialog
 // starts on the entry at that position of its own list, and every completed dialog updates it.
 class DialogosFichero {
-public:
+  public:
     virtual ~DialogosFichero() = default;
 
     QString DialogoAbrir(const QString& filtro, const QString& titulo);
@@ -30,13 +30,13 @@ public:
         int indiceFiltro;  // entry chosen in the dialog
     };
 
-protected:
+  protected:
     virtual Eleccion abrir(const QStringList& filtros, int indiceInicial,
                            const QString& titulo) = 0;
     virtual Eleccion guardar(const QStringList& filtros, int indiceInicial, const QString& titulo,
                              const QString& nombrePropuesto) = 0;
 
-private:
+  private:
     QString concluir(const Eleccion& eleccion);
 
     int indiceFiltro_ = 0;

@@ -7,7 +7,7 @@ namespace velmora {
 // Modal message boxes. Every box carries a title ("VELMORA" unless a dialog says otherwise);
 // questions are Yes/No with No preselected, and only Yes returns true.
 class Mensajes {
-public:
+  public:
     virtual ~Mensajes() = default;
     virtual void error(const QString& texto, const QString& titulo = QStringLiteral("VELMORA")) = 0;
     virtual void aviso(const QString& texto, const QString& titulo = QStringLiteral("VELMORA")) = 0;

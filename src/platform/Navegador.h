@@ -6,7 +6,7 @@ namespace velmora {
 
 // Opens a web address or a document with the system's default handler.
 class Navegador {
-public:
+  public:
     virtual ~Navegador() = default;
     virtual bool abrir(const QUrl& direccion) = 0;
 };

@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-QDateTime RelojSistema::ahora() const { return QDateTime::currentDateTime(); }
+QDateTime RelojSistema::ahora() const {
+    return QDateTime::currentDateTime();
+}
 
 QString TemporadaActual(const Reloj& reloj) {
     const QDate hoy = reloj.ahora().date();

@@ -5,13 +5,13 @@
 namespace velmora {
 
 class Reloj {
-public:
+  public:
     virtual ~Reloj() = default;
     virtual QDateTime ahora() const = 0;
 };
 
 class RelojSistema final : public Reloj {
-public:
+  public:
     QDateTime ahora() const override;
 };
 

@@ -6,7 +6,7 @@ namespace velmora {
 
 // Shows a report file to the user.
 class VisorTexto {
-public:
+  public:
     virtual ~VisorTexto() = default;
     // Returns an empty text on success, or the platform's description of the failure.
     virtual QString mostrar(const QString& ruta) = 0;

@@ -8,9 +8,12 @@ namespace {
 
 QString Pregunta(Evaluacion evaluacion) {
     switch (evaluacion) {
-        case Evaluacion::Garantias: return QStringLiteral("¿ DESEA VER LAS GARANTIAS DE TODAS FORMAS ?");
-        case Evaluacion::Escrutinio: return QStringLiteral("¿ DESEA VER EL ESCRUTINIO DE TODAS FORMAS ?");
-        case Evaluacion::Analisis: return QStringLiteral("¿ DESEA VER EL ANALISIS DE TODAS FORMAS ?");
+        case Evaluacion::Garantias:
+            return QStringLiteral("¿ DESEA VER LAS GARANTIAS DE TODAS FORMAS ?");
+        case Evaluacion::Escrutinio:
+            return QStringLiteral("¿ DESEA VER EL ESCRUTINIO DE TODAS FORMAS ?");
+        case Evaluacion::Analisis:
+            return QStringLiteral("¿ DESEA VER EL ANALISIS DE TODAS FORMAS ?");
     }
     return {};
 }
@@ -23,8 +26,8 @@ bool AbrirEvaluacion(const Combinacion& c, Mensajes& mensajes, Evaluacion evalua
         mensajes.error(QStringLiteral("ERROR: Apuestas TOTALES igual a 0."));
         return false;
     }
-    const auto mostradas = static_cast<std::int32_t>(
-        std::min<std::int64_t>(c.contadores.reducidas, INT32_MAX));
+    const auto mostradas =
+        static_cast<std::int32_t>(std::min<std::int64_t>(c.contadores.reducidas, INT32_MAX));
     if (c.importadas == 0 && mostradas == 0) {
         mensajes.error(QStringLiteral("ERROR: No hay apuestas generadas."));
         return false;

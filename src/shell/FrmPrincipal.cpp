@@ -1,21 +1,21 @@
 #include "shell/FrmPrincipal.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QSessionManager>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSessionManager>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/Calcular.h"
 #include "engine/Textos.h"
@@ -35,7 +35,7 @@ namespace {
 
 // The engine's messages as the window's message boxes.
 class NotificadorVentana final : public Notificador {
-public:
+  public:
     explicit NotificadorVentana(Mensajes& mensajes) : mensajes_(mensajes) {}
     void error(const std::string& texto) override {
         mensajes_.error(QString::fromStdString(texto));
@@ -44,7 +44,7 @@ public:
         mensajes_.aviso(QString::fromStdString(texto));
     }
 
-private:
+  private:
     Mensajes& mensajes_;
 };
 
@@ -106,8 +106,7 @@ void FrmPrincipal::crearMenus() {
     menusOcupables_ = {archivo->menuAction(), desarrollos->menuAction()};
 }
 
-QToolButton* FrmPrincipal::crearImagen(const QString& nombre, Icono icono,
-                                       const QString& tooltip) {
+QToolButton* FrmPrincipal::crearImagen(const QString& nombre, Icono icono, const QString& tooltip) {
     auto* imagen = new QToolButton;
     imagen->setObjectName(nombre);
     imagen->setIcon(CrearIcono(icono));
@@ -225,7 +224,8 @@ void FrmPrincipal::refrescar() {
     refrescarBase();
     refrescarModo();
     refrescarOpciones();
-    for (int k = 0; k < kTiposFiltro; ++k) chkFiltros_[k]->setChecked(combinacion_.filtros.activado[k]);
+    for (int k = 0; k < kTiposFiltro; ++k)
+        chkFiltros_[k]->setChecked(combinacion_.filtros.activado[k]);
     refrescarContadores();
     refrescarIndicadores();
     aplicarOcupado(combinacion_.indicadores.ocupado);

@@ -31,7 +31,7 @@ class Celda;
 // so that what is shown and what is computed cannot disagree.
 class FrmPrincipal final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit FrmPrincipal(Servicios servicios, QWidget* padre = nullptr);
     ~FrmPrincipal() override;
 
@@ -43,10 +43,10 @@ public:
     // Shows the whole state of the combinacion.
     void refrescar();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* evento) override;
 
-private:
+  private:
     // Construction, one panel each.
     void crearMenus();
     QWidget* crearBase();

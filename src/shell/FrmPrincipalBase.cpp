@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "engine/Textos.h"
-#include "engine/ui/NombreMatriz.h"
 #include "engine/ui/CajaEquipo.h"
 #include "engine/ui/Celda.h"
 #include "engine/ui/FrmAlazar.h"
+#include "engine/ui/NombreMatriz.h"
 #include "shell/FrmPrincipal.h"
 
 namespace velmora {
@@ -61,9 +61,9 @@ QWidget* FrmPrincipal::crearBase() {
     rejilla->setVerticalSpacing(kEspacioFilas);
 
     auto* tituloEquipos = Cabecera(QStringLiteral("Equipos"), QStringLiteral("lblTituloEquipos"));
-    auto* imgInicializarPartidos = crearImagen(QStringLiteral("imgInicializarPartidos"),
-                                               Icono::Inicializar,
-                                               QStringLiteral("Inicializa el nombre de los partidos"));
+    auto* imgInicializarPartidos =
+        crearImagen(QStringLiteral("imgInicializarPartidos"), Icono::Inicializar,
+                    QStringLiteral("Inicializa el nombre de los partidos"));
     connect(imgInicializarPartidos, &QToolButton::clicked, this, [this] {
         combinacion_.vaciarEquipos();
         refrescar();
@@ -84,7 +84,8 @@ QWidget* FrmPrincipal::crearBase() {
     cmdAlAzar_->setToolTip(QStringLiteral("Generar al azar los resultados"));
     cmdAlAzar_->setFixedWidth(28);
     connect(cmdAlAzar_, &QPushButton::clicked, this, [this] {
-        FrmAlazar dialogo(combinacion_, [this] { refrescarBase(); }, this);
+        FrmAlazar dialogo(
+            combinacion_, [this] { refrescarBase(); }, this);
         dialogo.exec();
         combinacion_.trasBaseAlAzar();
         refrescar();
@@ -180,9 +181,9 @@ QWidget* FrmPrincipal::crearVistaResultados() {
         fila->setObjectName(NombreMatriz("picBASERESUL", m));
         const QByteArray matriz = "lblPartido" + QByteArray::number(m + 1);
         for (int i = 0; i < kResultados; ++i) {
-            auto* celda = new Celda(
-                QString::fromStdString(TextoRejilla(static_cast<Resultado>(i + 1))),
-                Celda::Estilo::Base);
+            auto* celda =
+                new Celda(QString::fromStdString(TextoRejilla(static_cast<Resultado>(i + 1))),
+                          Celda::Estilo::Base);
             celda->setObjectName(NombreMatriz(matriz.constData(), i));
             celda->setFixedWidth(kAnchoResultado);
             connect(celda, &Celda::pulsada, this, [this, m, i] {
@@ -299,7 +300,8 @@ void FrmPrincipal::refrescarBase() {
     cmdSWITCH_->setText(porResultados ? QStringLiteral("Cambiar a por Pronóstico")
                                       : QStringLiteral("Cambiar a por Resultados"));
     for (int m = 0; m < kPartidos; ++m) {
-        for (int i = 0; i < kResultados; ++i) celdasResultado_[m][i]->setSeleccionada(c.resultado(m, i));
+        for (int i = 0; i < kResultados; ++i)
+            celdasResultado_[m][i]->setSeleccionada(c.resultado(m, i));
         lblApuestasPartido_[m]->setText(QString::number(c.opciones(m)));
     }
     for (int t = 0; t < kEquipos; ++t) {

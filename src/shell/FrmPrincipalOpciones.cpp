@@ -13,8 +13,8 @@
 #include <QToolButton>
 
 #include "engine/Textos.h"
-#include "engine/ui/NombreMatriz.h"
 #include "engine/ui/CajaNumerica.h"
+#include "engine/ui/NombreMatriz.h"
 #include "filters/Filtros.h"
 #include "shell/FrmPrincipal.h"
 
@@ -100,10 +100,9 @@ QWidget* FrmPrincipal::crearSeleccionBase() {
     rejilla->addWidget(cmdAbrirFiltrosSOLO_, 3, 2);
     rejilla->addWidget(cmdGuardarFiltrosSOLO_, 3, 3);
     rejilla->setRowStretch(4, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFicheroBASE_, cmdAbrirBASE_,
-                                                      cmdGuardarBASE_, txtFicheroASCII_,
-                                                      cmdDesdeFichero_, cmdAbrirFiltrosSOLO_,
-                                                      cmdGuardarFiltrosSOLO_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txtFicheroBASE_, cmdAbrirBASE_, cmdGuardarBASE_, txtFicheroASCII_, cmdDesdeFichero_,
+             cmdAbrirFiltrosSOLO_, cmdGuardarFiltrosSOLO_}) {
         QSizePolicy politica = w->sizePolicy();
         politica.setRetainSizeWhenHidden(true);
         w->setSizePolicy(politica);
@@ -162,8 +161,9 @@ QWidget* FrmPrincipal::crearOpcionesReduccion() {
     cmdOpcionesAvanzadas->setFixedWidth(28);
     connect(cmdOpcionesAvanzadas, &QPushButton::clicked, this,
             [this] { picOpcionesREDUCTORES_->setVisible(true); });
-    auto* imgINIOpciones = crearImagen(QStringLiteral("imgINIOpciones"), Icono::Opciones,
-                                       QStringLiteral("Inicializa todas las opciones de reducción"));
+    auto* imgINIOpciones =
+        crearImagen(QStringLiteral("imgINIOpciones"), Icono::Opciones,
+                    QStringLiteral("Inicializa todas las opciones de reducción"));
     connect(imgINIOpciones, &QToolButton::clicked, this, [this] {
         combinacion_.ajustes.inicializar();
         refrescar();
@@ -283,8 +283,8 @@ QWidget* FrmPrincipal::crearFiltros() {
     auto* rejilla = new QGridLayout(panel);
     rejilla->setVerticalSpacing(4);
     const QString etiquetas[kTiposFiltro] = {
-        QStringLiteral("CBs Resul."),  QStringLiteral("Grupos Gen."), QStringLiteral("CBs Goles"),
-        QStringLiteral("Sum. Goles"),  QStringLiteral("Grupos Res."), QStringLiteral("Figuras")};
+        QStringLiteral("CBs Resul."), QStringLiteral("Grupos Gen."), QStringLiteral("CBs Goles"),
+        QStringLiteral("Sum. Goles"), QStringLiteral("Grupos Res."), QStringLiteral("Figuras")};
     for (int k = 0; k < kTiposFiltro; ++k) {
         auto* caja = new QCheckBox(etiquetas[k]);
         caja->setObjectName(NombreMatriz("chkFiltros", k));
@@ -329,8 +329,10 @@ QWidget* FrmPrincipal::crearContadores() {
     ocupables_.push_back(cmdVerResumen);
 
     const auto fila = [rejilla](int n, const QString& titulo, const char* nombre) {
-        auto* etiqueta = Etiqueta(titulo, QStringLiteral("lblEtiqueta%1").arg(QLatin1String(nombre)));
-        auto* cuenta = Etiqueta(QStringLiteral("0"), QStringLiteral("lbl%1").arg(QLatin1String(nombre)));
+        auto* etiqueta =
+            Etiqueta(titulo, QStringLiteral("lblEtiqueta%1").arg(QLatin1String(nombre)));
+        auto* cuenta =
+            Etiqueta(QStringLiteral("0"), QStringLiteral("lbl%1").arg(QLatin1String(nombre)));
         auto* eurosFila =
             Etiqueta(QStringLiteral("0"), QStringLiteral("lbl%1EURO").arg(QLatin1String(nombre)));
         for (QLabel* l : {cuenta, eurosFila}) {
@@ -359,8 +361,8 @@ QWidget* FrmPrincipal::crearCalcular() {
     auto* fila = new QHBoxLayout(barra);
     fila->setContentsMargins(0, 0, 0, 0);
 
-    auto* imgCalcular = crearImagen(QStringLiteral("imgCalcular"), Icono::Calcular,
-                                    QStringLiteral("Calcular"));
+    auto* imgCalcular =
+        crearImagen(QStringLiteral("imgCalcular"), Icono::Calcular, QStringLiteral("Calcular"));
     imgCalcular->setIconSize(QSize(28, 28));
     connect(imgCalcular, &QToolButton::clicked, this, &FrmPrincipal::calcular);
 
@@ -440,9 +442,9 @@ void FrmPrincipal::refrescarModo() {
     Atenuar(optQuinigolBase_[0], !desdeCero);
     Atenuar(optQuinigolBase_[1], desdeCero);
     for (QWidget* w : std::initializer_list<QWidget*>{
-             txtFicheroBASE_, cmdAbrirBASE_, cmdGuardarBASE_, picNumeroApuestas_,
-             lblEtiquetaNApu_, cmdSWITCH_, iniciales_.etiqueta, iniciales_.cuenta,
-             iniciales_.euros, imgINIPronostico_, imgALLPronostico_}) {
+             txtFicheroBASE_, cmdAbrirBASE_, cmdGuardarBASE_, picNumeroApuestas_, lblEtiquetaNApu_,
+             cmdSWITCH_, iniciales_.etiqueta, iniciales_.cuenta, iniciales_.euros,
+             imgINIPronostico_, imgALLPronostico_}) {
         w->setVisible(desdeCero);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{

@@ -13,11 +13,11 @@ namespace velmora {
 // far more often than a screen can show, so the events are processed at most every few
 // milliseconds; a stop request is honoured at the first yield after the click.
 class ProgresoVentana final : public Progreso {
-public:
+  public:
     ProgresoVentana(Combinacion& combinacion, std::function<void()> refrescar);
     bool ceder(PuntoCesion punto) override;
 
-private:
+  private:
     Combinacion& combinacion_;
     std::function<void()> refrescar_;
     QElapsedTimer desdeUltimaVez_;

@@ -11,10 +11,10 @@ namespace {
 constexpr const char* kNombreBloqueo = "BloqueoCierre";
 
 class BloqueoCierre final : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (evento->type() == QEvent::Close) {
             evento->ignore();
@@ -31,8 +31,8 @@ protected:
 }  // namespace
 
 void QuitarCerrarMenuSistema(QWidget* ventana, bool quitar) {
-    auto* bloqueo = ventana->findChild<QObject*>(QLatin1String(kNombreBloqueo),
-                                                 Qt::FindDirectChildrenOnly);
+    auto* bloqueo =
+        ventana->findChild<QObject*>(QLatin1String(kNombreBloqueo), Qt::FindDirectChildrenOnly);
     if (quitar && bloqueo == nullptr) {
         bloqueo = new BloqueoCierre(ventana);
         bloqueo->setObjectName(QLatin1String(kNombreBloqueo));

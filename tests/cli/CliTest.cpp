@@ -7,10 +7,10 @@
 
 #include "engine/Calcular.h"
 #include "engine/Expansion.h"
-#include "filters/RecorridoPorRegistros.h"
 #include "engine/ReductorCobertura.h"
 #include "files/BaseXML.h"
 #include "files/FicheroApuestas.h"
+#include "filters/RecorridoPorRegistros.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Resultado {
 
 // Runs the real velmora-cli, with the settings file of the test unless the arguments name one.
 class CliTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ini = carpeta.filePath(QStringLiteral("ajustes.ini"));
         QFile f(ini);
@@ -124,37 +124,40 @@ TEST_F(CliTest, CalcularEndsOnTheErrorMessageOfABrokenFile) {
     }
     const Resultado r = ejecutar({QStringLiteral("calcular"), roto});
     EXPECT_EQ(r.salida, 1);
-    EXPECT_EQ(r.err,
-              "ERRORES detectados al cargar la BASE:\r\n\r\nFICHERO : Error al abrir el fichero.\r\n"
-              "Puede que el fichero no este en formato VELMORA.\r\n\n"
-              "ERROR: Apuestas del sistema TOTAL igual a 0.\n");
+    EXPECT_EQ(
+        r.err,
+        "ERRORES detectados al cargar la BASE:\r\n\r\nFICHERO : Error al abrir el fichero.\r\n"
+        "Puede que el fichero no este en formato VELMORA.\r\n\n"
+        "ERROR: Apuestas del sistema TOTAL igual a 0.\n");
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Ap. Iniciales: 0\n")));
 
-    const Resultado falta = ejecutar({QStringLiteral("calcular"), carpeta.filePath(QStringLiteral("no.xml"))});
+    const Resultado falta =
+        ejecutar({QStringLiteral("calcular"), carpeta.filePath(QStringLiteral("no.xml"))});
     EXPECT_EQ(falta.salida, 1);
     EXPECT_TRUE(falta.err.startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO (")));
 }
 
 TEST_F(CliTest, ResumenFollowsTheLocaleOfLang) {
-    const Resultado r = ejecutar({QStringLiteral("resumen"), dato("directo12.xml"),
-                                  QStringLiteral("--ajustes"), ini},
-                                 QStringLiteral("es_ES.UTF-8"));
+    const Resultado r = ejecutar(
+        {QStringLiteral("resumen"), dato("directo12.xml"), QStringLiteral("--ajustes"), ini},
+        QStringLiteral("es_ES.UTF-8"));
     EXPECT_EQ(r.salida, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(
         "RESUMEN: \r\nPrograma : VELMORA 5.12G\r\nWeb      : http://quinigol.example\r\n\r\n"
         "Nombre combinación : directo12.xml\r\nNº de Apuestas     : 12\r\n"
         "Precio             : 12 Euros\r\n"))
         << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("1 Betis                  - 0 1 2 \r\n  Sevilla                - 0 1 0 \r\n"));
+    EXPECT_TRUE(r.out.contains(
+        "1 Betis                  - 0 1 2 \r\n  Sevilla                - 0 1 0 \r\n"));
 }
 
 // The same set-up, seed and cycle count give the same bets in the window's engine and in the
 // command line.
 TEST_F(CliTest, CalcularStopsAtACycleAndReproducesTheEngineRun) {
     const QString salida = carpeta.filePath(QStringLiteral("r.txt"));
-    const Resultado r = ejecutar({QStringLiteral("calcular"), dato("trebol35.xml"),
-                                  QStringLiteral("--ciclos"), QStringLiteral("25"),
-                                  QStringLiteral("--salida"), salida});
+    const Resultado r =
+        ejecutar({QStringLiteral("calcular"), dato("trebol35.xml"), QStringLiteral("--ciclos"),
+                  QStringLiteral("25"), QStringLiteral("--salida"), salida});
     ASSERT_EQ(r.salida, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("\nCiclos: 25\n")));
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("Ciclo 1  Mejor: ")));
@@ -177,8 +180,8 @@ TEST_F(CliTest, CalcularStopsAtACycleAndReproducesTheEngineRun) {
     velmora::Calcular(c, {&r007, &trebol}, progreso, mudo);
     EXPECT_EQ(leer(salida), QString::fromLatin1(velmora::TextoApuestasAscii(c.apuestasReducidas)));
     EXPECT_TRUE(r.out.contains(QStringLiteral("Ap. Reducidas: %1\n").arg(c.contadores.reducidas)));
-    EXPECT_TRUE(r.out.contains(QString::fromStdString("Obtenida en el ciclo: " +
-                                                      c.contadores.tooltipReducidas.substr(22) + "\n")));
+    EXPECT_TRUE(r.out.contains(QString::fromStdString(
+        "Obtenida en el ciclo: " + c.contadores.tooltipReducidas.substr(22) + "\n")));
 }
 
 TEST_F(CliTest, ColumnsModeAndBadStopRules) {
@@ -187,10 +190,13 @@ TEST_F(CliTest, ColumnsModeAndBadStopRules) {
     EXPECT_EQ(r.salida, 0) << r.err.toStdString();
     // Cycles on in "Nº Columnas" mode: one cycle to full coverage.
     EXPECT_TRUE(r.out.contains(QStringLiteral("\nCiclos: 1\n")));
-    for (const QStringList& malos : {QStringList{QStringLiteral("--ciclos"), QStringLiteral("0")},
-                                     QStringList{QStringLiteral("--segundos"), QStringLiteral("x")},
-                                     QStringList{QStringLiteral("--columnas"), QStringLiteral("-3")}}) {
-        EXPECT_EQ(ejecutar(QStringList{QStringLiteral("calcular"), dato("trebol35.xml")} + malos).salida, 2)
+    for (const QStringList& malos :
+         {QStringList{QStringLiteral("--ciclos"), QStringLiteral("0")},
+          QStringList{QStringLiteral("--segundos"), QStringLiteral("x")},
+          QStringList{QStringLiteral("--columnas"), QStringLiteral("-3")}}) {
+        EXPECT_EQ(
+            ejecutar(QStringList{QStringLiteral("calcular"), dato("trebol35.xml")} + malos).salida,
+            2)
             << malos.join(' ').toStdString();
     }
 }
@@ -201,8 +207,8 @@ TEST_F(CliTest, CalcularAppliesEveryFilterKindAloneAndCombined) {
     QFile plantilla(dato("filtros4096.xml"));
     ASSERT_TRUE(plantilla.open(QIODevice::ReadOnly));
     const QByteArray completa = plantilla.readAll();
-    static const char* kNombres[] = {"CBRESULTADOS", "GRUPOS", "CBGOLES", "SUMAGOLES",
-                                     "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
+    static const char* kNombres[] = {"CBRESULTADOS", "GRUPOS",           "CBGOLES",
+                                     "SUMAGOLES",    "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
     for (int solo = -1; solo < velmora::kTiposFiltro; ++solo) {
         QByteArray texto = completa;
         for (int k = 0; k < velmora::kTiposFiltro; ++k) {
@@ -218,8 +224,8 @@ TEST_F(CliTest, CalcularAppliesEveryFilterKindAloneAndCombined) {
             f.write(texto);
         }
         const QString condicionadas = carpeta.filePath(QStringLiteral("c.txt"));
-        const Resultado r = ejecutar({QStringLiteral("calcular"), ruta,
-                                      QStringLiteral("--condicionadas"), condicionadas});
+        const Resultado r = ejecutar(
+            {QStringLiteral("calcular"), ruta, QStringLiteral("--condicionadas"), condicionadas});
         ASSERT_EQ(r.salida, 0) << r.err.toStdString();
 
         velmora::Combinacion c;
@@ -237,12 +243,15 @@ TEST_F(CliTest, CalcularAppliesEveryFilterKindAloneAndCombined) {
             esperado += QStringLiteral("Eliminadas %1: %2\n")
                             .arg(QLatin1String(kNombres[k]))
                             .arg(c.filtros.eliminadasPorFiltro[k]);
-            if (solo >= 0 && k != solo) EXPECT_EQ(c.filtros.eliminadasPorFiltro[k], 0);
+            if (solo >= 0 && k != solo) {
+                EXPECT_EQ(c.filtros.eliminadasPorFiltro[k], 0);
+            }
         }
         EXPECT_TRUE(r.out.contains(esperado.section(QLatin1Char('\n'), 0, 0)))
-            << solo << "\n" << r.out.toStdString();
-        EXPECT_TRUE(r.out.endsWith(esperado.section(QLatin1Char('\n'), 1)))
-            << solo << "\n" << r.out.toStdString();
+            << solo << "\n"
+            << r.out.toStdString();
+        EXPECT_TRUE(r.out.endsWith(esperado.section(QLatin1Char('\n'), 1))) << solo << "\n"
+                                                                            << r.out.toStdString();
 
         velmora::AlmacenApuestas supervivientes(sistema.filas() - eliminadas);
         for (std::size_t f = 0, n = 0; f < sistema.filas(); ++f) {

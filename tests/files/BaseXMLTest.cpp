@@ -80,7 +80,8 @@ void EsperarIgualSetup(const Combinacion& a, const Combinacion& b) {
         EXPECT_EQ(a.opciones(m), b.opciones(m));
     }
     for (int t = 0; t < kEquipos; ++t) {
-        for (Signo s = 0; s < kSignos && !porResultados; ++s) EXPECT_EQ(a.signo(t, s), b.signo(t, s));
+        for (Signo s = 0; s < kSignos && !porResultados; ++s)
+            EXPECT_EQ(a.signo(t, s), b.signo(t, s));
         EXPECT_EQ(a.ganadora(t), b.ganadora(t));
     }
     EXPECT_EQ(a.tamanoSistema, b.tamanoSistema);
@@ -110,7 +111,8 @@ void EsperarIgualSetup(const Combinacion& a, const Combinacion& b) {
         EXPECT_EQ(f.cbGoles[k].aciertos, g.cbGoles[k].aciertos) << k;
         EXPECT_EQ(f.sumaGoles[k].partidosActivos, g.sumaGoles[k].partidosActivos) << k;
         EXPECT_EQ(f.sumaGoles[k].sumagoles, g.sumaGoles[k].sumagoles) << k;
-        EXPECT_EQ(f.gruposResultados[k].pronosticosPartido, g.gruposResultados[k].pronosticosPartido)
+        EXPECT_EQ(f.gruposResultados[k].pronosticosPartido,
+                  g.gruposResultados[k].pronosticosPartido)
             << k;
         EXPECT_EQ(f.gruposResultados[k].aciertos, g.gruposResultados[k].aciertos) << k;
     }
@@ -118,7 +120,7 @@ void EsperarIgualSetup(const Combinacion& a, const Combinacion& b) {
 }
 
 class BaseXMLTest : public ::testing::Test {
-protected:
+  protected:
     QString escribir(const QByteArray& contenido, const QString& nombre = QStringLiteral("b.xml")) {
         const QString ruta = carpeta.filePath(nombre);
         EXPECT_TRUE(EscribirFichero(ruta, contenido).isEmpty());
@@ -157,16 +159,19 @@ TEST_F(BaseXMLTest, TheDocumentIsWrittenTagByTagWithItsAttributesEscaped) {
     c.clicResultado(0, 15);
     c.filtros.figurasResultados[10] = true;
     const QString texto = QString::fromUtf8(ComponerBaseXML(c, momento, QLocale::c()));
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("<XML>\r\n<BASE>\r\n<DatosGeneracionFicheroXML fecha=")));
+    EXPECT_TRUE(
+        texto.startsWith(QStringLiteral("<XML>\r\n<BASE>\r\n<DatosGeneracionFicheroXML fecha=")));
     EXPECT_TRUE(texto.endsWith(QStringLiteral("</Filtros>\r\n</BASE>\r\n</XML>\r\n")));
     EXPECT_FALSE(texto.contains(QStringLiteral("<?xml")));
     const QStringList lineas = texto.split(QStringLiteral("\r\n"));
     for (const QString& linea : lineas.mid(0, lineas.size() - 1)) {
-        EXPECT_TRUE(linea.startsWith(QLatin1Char('<')) && linea.endsWith(QLatin1Char('>'))) << linea.toStdString();
+        EXPECT_TRUE(linea.startsWith(QLatin1Char('<')) && linea.endsWith(QLatin1Char('>')))
+            << linea.toStdString();
     }
     const QString esperadas[] = {
         QStringLiteral("<Programa nombre=\"VELMORA\" version=\"5.12G\"/>"),
-        QStringLiteral("<partido numero=\"1\" equipo1=\"A&amp;B 'C' &lt;D&gt;\" equipo2=\"Equipo2\"/>"),
+        QStringLiteral(
+            "<partido numero=\"1\" equipo1=\"A&amp;B 'C' &lt;D&gt;\" equipo2=\"Equipo2\"/>"),
         QStringLiteral("<TipoBASE descripcion=\"PorResultados\" valor=\"1\">"),
         QStringLiteral("<partido numero=\"1\" resultados=\"0-0,M-M\"/>"),
         QStringLiteral("<partido numero=\"2\" resultados=\"\"/>"),
@@ -179,16 +184,18 @@ TEST_F(BaseXMLTest, TheDocumentIsWrittenTagByTagWithItsAttributesEscaped) {
         QStringLiteral("<Filtro nombre=\"CBRESULTADOS\" activado=\"0\"/>"),
         QStringLiteral("<FigurasResultados valores=\"0,0,0,0,0,0,0,0,0,0,1\"/>"),
     };
-    for (const QString& linea : esperadas) EXPECT_TRUE(lineas.contains(linea)) << linea.toStdString();
+    for (const QString& linea : esperadas)
+        EXPECT_TRUE(lineas.contains(linea)) << linea.toStdString();
 }
 
 TEST_F(BaseXMLTest, ElementNamesAreReadInAnyCaseButAttributeNamesExactly) {
     Combinacion c;
-    const CargaBaseXML carga = CargarBaseXML(c, conSecciones(
-        "<tipobase valor='2'><PARTIDO numero='1' equipo1='0,m,x' equipo2='2'/></tipobase>"
-        "<columnaganadora VALOR='0123'/>"
-        "<filtros><FILTRO nombre='figurasresultados' activado='1'>"
-        "<figurasresultados valores='1,1,0,0,0,0,0,0,0,0,0'/></FILTRO></filtros>"));
+    const CargaBaseXML carga = CargarBaseXML(
+        c, conSecciones(
+               "<tipobase valor='2'><PARTIDO numero='1' equipo1='0,m,x' equipo2='2'/></tipobase>"
+               "<columnaganadora VALOR='0123'/>"
+               "<filtros><FILTRO nombre='figurasresultados' activado='1'>"
+               "<figurasresultados valores='1,1,0,0,0,0,0,0,0,0,0'/></FILTRO></filtros>"));
     EXPECT_EQ(c.vista(), VistaBase::PorPronostico);
     EXPECT_TRUE(c.signo(0, 0));
     EXPECT_TRUE(c.signo(0, 3));
@@ -230,7 +237,8 @@ TEST_F(BaseXMLTest, AFileThatIsNotXmlLeavesTheClearedSetUpAndTheFicheroLine) {
           QByteArray()}) {
         Combinacion c = SetupCompleto(VistaBase::PorResultados);
         c.contadores.condicionadas = 9;
-        const CargaBaseXML carga = CargarBaseXML(c, escribir(contenido, QStringLiteral("roto.xml")));
+        const CargaBaseXML carga =
+            CargarBaseXML(c, escribir(contenido, QStringLiteral("roto.xml")));
         EXPECT_EQ(carga.errores,
                   "FICHERO : Error al abrir el fichero.\r\nPuede que el fichero no este en formato "
                   "VELMORA.\r\n");
@@ -250,28 +258,28 @@ TEST_F(BaseXMLTest, AFileThatIsNotXmlLeavesTheClearedSetUpAndTheFicheroLine) {
 
 TEST_F(BaseXMLTest, BadValuesFailOnlyTheirItemAndAreReportedBySection) {
     Combinacion c;
-    const CargaBaseXML carga = CargarBaseXML(c, conSecciones(
-        "<Partidos><partido numero='7' equipo1='X' equipo2='Y'/>"
-        "<partido numero='2' equipo1='Local'/></Partidos>"
-        "<TipoBASE valor='1'><partido numero='1' resultados='1-1,zz,2-0'/>"
-        "<partido numero='99999999999999999999' resultados='0-0'/></TipoBASE>"
-        "<BaseASCII/>"
-        "<Reduccion><Tipo valor='9'/><Porcentaje valor='5a'/><Sector valor='20'/>"
-        "<Semilla/></Reduccion>"
-        "<Filtros>"
-        "<Filtro nombre='CBRESULTADOS' activado='1'><cb numero='3'>"
-        "<pronostico valores='1-1,0-0'/><aciertos valores='0,7,2'/></cb></Filtro>"
-        "<Filtro nombre='GRUPOS' activado='2'><grupo numero='101'/></Filtro>"
-        "<Filtro nombre='SUMAGOLES' activado='1'><grupo numero='1'>"
-        "<partidosActivos valores='1,13'/><sumagoles valores=' '/></grupo></Filtro>"
-        "<Filtro nombre='OTRO' activado='1'/>"
-        "</Filtros><Desconocido a='1'/>"));
+    const CargaBaseXML carga = CargarBaseXML(
+        c, conSecciones("<Partidos><partido numero='7' equipo1='X' equipo2='Y'/>"
+                        "<partido numero='2' equipo1='Local'/></Partidos>"
+                        "<TipoBASE valor='1'><partido numero='1' resultados='1-1,zz,2-0'/>"
+                        "<partido numero='99999999999999999999' resultados='0-0'/></TipoBASE>"
+                        "<BaseASCII/>"
+                        "<Reduccion><Tipo valor='9'/><Porcentaje valor='5a'/><Sector valor='20'/>"
+                        "<Semilla/></Reduccion>"
+                        "<Filtros>"
+                        "<Filtro nombre='CBRESULTADOS' activado='1'><cb numero='3'>"
+                        "<pronostico valores='1-1,0-0'/><aciertos valores='0,7,2'/></cb></Filtro>"
+                        "<Filtro nombre='GRUPOS' activado='2'><grupo numero='101'/></Filtro>"
+                        "<Filtro nombre='SUMAGOLES' activado='1'><grupo numero='1'>"
+                        "<partidosActivos valores='1,13'/><sumagoles valores=' '/></grupo></Filtro>"
+                        "<Filtro nombre='OTRO' activado='1'/>"
+                        "</Filtros><Desconocido a='1'/>"));
     const QStringList lineas = carga.errores.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QStringList secciones;
     for (const QString& linea : lineas) secciones << linea.section(QStringLiteral(" : "), 0, 0);
-    EXPECT_EQ(secciones, (QStringList{"PARTIDOS", "TIPOBASE", "BASE ASCII", "REDUCCION",
-                                      "REDUCCION", "REDUCCION", "CBRESULTADOS",
-                                      "GRUPOS GENERALES", "SUMAGOLES"}))
+    EXPECT_EQ(secciones,
+              (QStringList{"PARTIDOS", "TIPOBASE", "BASE ASCII", "REDUCCION", "REDUCCION",
+                           "REDUCCION", "CBRESULTADOS", "GRUPOS GENERALES", "SUMAGOLES"}))
         << carga.errores.toStdString();
     // What could be read stays.
     EXPECT_EQ(c.equipos[2], "Local");
@@ -330,10 +338,11 @@ TEST_F(BaseXMLTest, AFileWithoutFiltersLeavesEveryKindEmptyAndOff) {
 TEST(CargaBaseXML, TheImportedFileWarningNamesThePath) {
     CargaBaseXML carga;
     carga.baseAscii = QStringLiteral("C:\\apuestas\\j12.txt");
-    EXPECT_EQ(carga.avisoBaseAscii(),
-              QStringLiteral("AVISO : La Base fue importada desde el fichero en ASCII: "
-                             "(C:\\apuestas\\j12.txt)\r\nDebe importarlo de nuevo con la opción "
-                             "'Desde Fichero' si quiere que su Combinación parta de dicho fichero."));
+    EXPECT_EQ(
+        carga.avisoBaseAscii(),
+        QStringLiteral("AVISO : La Base fue importada desde el fichero en ASCII: "
+                       "(C:\\apuestas\\j12.txt)\r\nDebe importarlo de nuevo con la opción "
+                       "'Desde Fichero' si quiere que su Combinación parta de dicho fichero."));
     EXPECT_TRUE(CargaBaseXML{}.avisoBaseAscii().isEmpty());
     EXPECT_TRUE(CargaBaseXML{}.mensajeErrores().isEmpty());
 }

@@ -11,13 +11,15 @@ namespace {
 using Tipo = MensajesDoble::Tipo;
 
 class FicherosVentanaTest : public VentanaPrueba {
-protected:
+  protected:
     QByteArray leer(const QString& ruta) {
         QFile f(ruta);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
         return f.readAll();
     }
-    QString informe() const { return carpeta.filePath(QStringLiteral("informes/VELMORA_RESUMEN.txt")); }
+    QString informe() const {
+        return carpeta.filePath(QStringLiteral("informes/VELMORA_RESUMEN.txt"));
+    }
 };
 
 TEST_F(FicherosVentanaTest, SavingAndOpeningTheSetUpGoThroughTheFileDialogs) {
@@ -119,7 +121,8 @@ TEST_F(FicherosVentanaTest, ReportsAreWrittenToTheReportsFolderAndShown) {
     ventana->refrescar();
     clic(QStringLiteral("imgVerInformeEliminadas"));
     ASSERT_EQ(visor.mostrados.size(), 2u);
-    EXPECT_EQ(leer(informe()), "TOTAL Apuestas Eliminadas: 665\r\n\r\nFILTRO SUMA DE GOLES: 25\r\n\r\n");
+    EXPECT_EQ(leer(informe()),
+              "TOTAL Apuestas Eliminadas: 665\r\n\r\nFILTRO SUMA DE GOLES: 25\r\n\r\n");
 
     visor.fallo = QStringLiteral("no hay visor");
     clic(QStringLiteral("imgVerInformeEliminadas"));

@@ -1,5 +1,4 @@
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "engine/ReductorCobertura.h"
 #include "engine/Textos.h"
@@ -24,7 +24,7 @@ using Tipo = MensajesDoble::Tipo;
 // A reducer that keeps the first condicionada as its result once a cycle is over and then
 // yields until the user stops it, like a reducer running cycles.
 class ReductorDoble final : public Reductor {
-public:
+  public:
     void preparar(const ResultadosUsados&, std::size_t, int, bool) override { preparado = true; }
     void reducir(Combinacion& c, const ParametrosReduccion& p, Progreso& progreso) override {
         parametros = p;
@@ -46,7 +46,7 @@ public:
 };
 
 class FrmPrincipalTest : public VentanaPrueba {
-protected:
+  protected:
     void escribir(const QString& nombre, const QString& valor) {
         auto* caja = control<QLineEdit>(nombre);
         caja->clear();
@@ -75,8 +75,10 @@ TEST_F(FrmPrincipalTest, StartsWithTheEngineDefaults) {
         const char* caja;
         const char* valor;
         bool habilitada;
-    } cajas[] = {{"txtPorcentaje", "100", true}, {"txtNColumnas", "1", false},
-                 {"txtSECTOR", "50", true},      {"txtSemilla", "0", true},
+    } cajas[] = {{"txtPorcentaje", "100", true},
+                 {"txtNColumnas", "1", false},
+                 {"txtSECTOR", "50", true},
+                 {"txtSemilla", "0", true},
                  {"txtPasadas", "0", false}};
     for (const auto& c : cajas) {
         auto* caja = control<QLineEdit>(QLatin1String(c.caja));
@@ -128,7 +130,8 @@ TEST_F(FrmPrincipalTest, PronosticoViewMultipliesTheTeamCounts) {
     clic(QStringLiteral("cmdSWITCH"));
     EXPECT_TRUE(mensajes.registro.empty());
     EXPECT_TRUE(control(QStringLiteral("picBASEporPRONOSTICO"))->isVisible());
-    EXPECT_EQ(control<QPushButton>(QStringLiteral("cmdSWITCH"))->text(), "Cambiar a por Resultados");
+    EXPECT_EQ(control<QPushButton>(QStringLiteral("cmdSWITCH"))->text(),
+              "Cambiar a por Resultados");
     EXPECT_FALSE(control(QStringLiteral("cmdAlAzar"))->isVisible());
 
     clic(QStringLiteral("lblSigno0(0)"));
@@ -259,7 +262,8 @@ TEST_F(FrmPrincipalTest, AReductionKeepsTheWindowResponsiveAndStopsOnTheStopImag
     EXPECT_EQ(reductor.parametros.desorden, 0);  // N div 8 with N = 2
     EXPECT_FALSE(reductor.preparado);
     EXPECT_EQ(texto(QStringLiteral("lblApuestasReduccion")), "1");
-    EXPECT_EQ(control(QStringLiteral("lblApuestasReduccion"))->toolTip(), "Obtenida en el ciclo: 1");
+    EXPECT_EQ(control(QStringLiteral("lblApuestasReduccion"))->toolTip(),
+              "Obtenida en el ciclo: 1");
     EXPECT_EQ(texto(QStringLiteral("lblCiclos")), "1");
     EXPECT_EQ(combinacion().apuestasReducidas.fila(0)[0], 1);  // back to codes: "0-0"
     EXPECT_TRUE(control(QStringLiteral("picCalcular"))->isEnabled());
@@ -537,7 +541,8 @@ TEST_F(FrmPrincipalTest, TheRealReducersRunFromTheWindow) {
     SetUp();
     // 3 x 3 x 3 x 3: a perfect "Al 5" covering has 9 bets.
     for (int m = 0; m < kPartidos; ++m) {
-        for (int i = 0; i < (m < 4 ? 3 : 1); ++i) clic(QStringLiteral("lblPartido%1(%2)").arg(m + 1).arg(i));
+        for (int i = 0; i < (m < 4 ? 3 : 1); ++i)
+            clic(QStringLiteral("lblPartido%1(%2)").arg(m + 1).arg(i));
     }
     for (int reductor : {0, 1}) {
         elegir(QStringLiteral("cboReductor"), reductor);
@@ -546,7 +551,8 @@ TEST_F(FrmPrincipalTest, TheRealReducersRunFromTheWindow) {
         EXPECT_EQ(texto(QStringLiteral("lblApuCondicionadas")), "81");
         EXPECT_EQ(texto(QStringLiteral("lblApuestasReduccion")), "9") << reductor;
         EXPECT_EQ(texto(QStringLiteral("lblCiclos")), "1");
-        EXPECT_EQ(control(QStringLiteral("lblApuestasReduccion"))->toolTip(), "Obtenida en el ciclo: 1");
+        EXPECT_EQ(control(QStringLiteral("lblApuestasReduccion"))->toolTip(),
+                  "Obtenida en el ciclo: 1");
         EXPECT_EQ(combinacion().apuestasReducidas.filas(), 9u);
         clic(QStringLiteral("chkActivarCiclos"));
     }

@@ -22,7 +22,9 @@ struct CasoEntrada {
     const char* error;         // expected refusal, or nullptr when the dialog opens
 };
 
-void PrintTo(const CasoEntrada& caso, std::ostream* os) { *os << caso.nombre; }
+void PrintTo(const CasoEntrada& caso, std::ostream* os) {
+    *os << caso.nombre;
+}
 
 class EntradaEvaluacion : public ::testing::TestWithParam<CasoEntrada> {};
 

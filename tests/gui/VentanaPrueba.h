@@ -16,7 +16,7 @@ namespace velmora::pruebas {
 
 // The real main window over scripted services, driven by objectName as a user would.
 class VentanaPrueba : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const QString ini = carpeta.filePath(QStringLiteral("velmora.ini"));
         {

@@ -29,8 +29,8 @@ DialogosFichero::Eleccion DialogosFicheroDoble::responder() {
     return eleccion;
 }
 
-DialogosFichero::Eleccion DialogosFicheroDoble::abrir(const QStringList& filtros,
-                                                      int indiceInicial, const QString& titulo) {
+DialogosFichero::Eleccion DialogosFicheroDoble::abrir(const QStringList& filtros, int indiceInicial,
+                                                      const QString& titulo) {
     peticiones.push_back({false, filtros, indiceInicial, titulo, {}});
     return responder();
 }

@@ -18,7 +18,7 @@ namespace velmora::pruebas {
 // Records every message box and answers questions from a script (No when the script is empty,
 // which is what the preselected button would give).
 class MensajesDoble final : public Mensajes {
-public:
+  public:
     enum class Tipo { Error, Aviso, Informacion, Pregunta };
     struct Mensaje {
         Tipo tipo;
@@ -37,7 +37,7 @@ public:
 
 // Answers file dialogs from a script and records what each one was asked.
 class DialogosFicheroDoble final : public DialogosFichero {
-public:
+  public:
     struct Peticion {
         bool guardar;
         QStringList filtros;
@@ -49,31 +49,31 @@ public:
     std::deque<Eleccion> respuestas;  // an empty script cancels
     std::vector<Peticion> peticiones;
 
-protected:
+  protected:
     Eleccion abrir(const QStringList& filtros, int indiceInicial, const QString& titulo) override;
     Eleccion guardar(const QStringList& filtros, int indiceInicial, const QString& titulo,
                      const QString& nombrePropuesto) override;
 
-private:
+  private:
     Eleccion responder();
 };
 
 class VisorTextoDoble final : public VisorTexto {
-public:
+  public:
     QString mostrar(const QString& ruta) override;
     std::vector<QString> mostrados;
     QString fallo;  // what the next calls report; empty is success
 };
 
 class NavegadorDoble final : public Navegador {
-public:
+  public:
     bool abrir(const QUrl& direccion) override;
     std::vector<QUrl> abiertos;
     bool resultado = true;
 };
 
 class RelojDoble final : public Reloj {
-public:
+  public:
     QDateTime ahora() const override { return momento; }
     QDateTime momento = QDateTime(QDate(2019, 7, 15), QTime(12, 0));
 };

@@ -7,7 +7,7 @@ namespace velmora {
 // SplitMix64. Every user of random numbers draws from the one shared instance, so that a run
 // seeded with the same number repeats itself exactly, in the window and in velmora-cli.
 class Aleatorio {
-public:
+  public:
     void sembrar(std::uint64_t semilla) { estado_ = semilla; }
     void sembrarDesdeReloj();
 
@@ -21,7 +21,7 @@ public:
         return static_cast<double>(z >> 11) * 0x1.0p-53;
     }
 
-private:
+  private:
     std::uint64_t estado_ = 0;
 };
 

@@ -12,7 +12,7 @@ namespace velmora {
 // Resultado codes, or positions while a reducer works on them. Rows are 0-based here; the
 // program's texts number them from 1.
 class AlmacenApuestas {
-public:
+  public:
     static constexpr std::size_t kCeldas = kPartidos;
 
     AlmacenApuestas() = default;
@@ -37,17 +37,19 @@ public:
     void recortar(std::size_t filas);
     void vaciar();
 
-private:
+  private:
     std::unique_ptr<std::uint8_t[]> datos_;
     std::size_t filas_ = 0;
 };
 
 // Number of Boletos (tickets of six bets) a store of n bets fills.
-constexpr std::size_t NumeroBoletos(std::size_t apuestas) { return (apuestas + 5) / 6; }
+constexpr std::size_t NumeroBoletos(std::size_t apuestas) {
+    return (apuestas + 5) / 6;
+}
 
 // One elimination mark per SistemaTotal row: 0 = member that survived, 1 = eliminated or absent.
 class MarcasEliminadas {
-public:
+  public:
     MarcasEliminadas() = default;
     // Throws std::bad_alloc; every mark starts with `valor`.
     MarcasEliminadas(std::size_t filas, std::uint8_t valor);
@@ -62,7 +64,7 @@ public:
     const std::uint8_t* datos() const { return datos_.get(); }
     void vaciar();
 
-private:
+  private:
     std::unique_ptr<std::uint8_t[]> datos_;
     std::size_t filas_ = 0;
 };

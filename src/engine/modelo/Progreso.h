@@ -5,18 +5,18 @@ namespace velmora {
 // Where a long loop yields. The caller decides what a yield does: the window processes its
 // pending events, velmora-cli checks its cycle and time limits and Ctrl+C.
 enum class PuntoCesion {
-    CopiaDirecta,    // every 5,000 rows of the direct copy
-    Filtros,         // every 1,000 bets in the filters
-    Tabla,           // every 500 points of the coverage table
-    PasadaInicial,   // every 600 initial passes
-    Paso,            // after every chosen bet
-    Vecino,          // before a neighbour at distance 3 or 4 in an update
-    FinCiclo,        // after every cycle, once the table is restored
-    Reordenacion,    // every 5,000 rows while the conditioned bets are reordered
+    CopiaDirecta,   // every 5,000 rows of the direct copy
+    Filtros,        // every 1,000 bets in the filters
+    Tabla,          // every 500 points of the coverage table
+    PasadaInicial,  // every 600 initial passes
+    Paso,           // after every chosen bet
+    Vecino,         // before a neighbour at distance 3 or 4 in an update
+    FinCiclo,       // after every cycle, once the table is restored
+    Reordenacion,   // every 5,000 rows while the conditioned bets are reordered
 };
 
 class Progreso {
-public:
+  public:
     virtual ~Progreso() = default;
     // Lets the outside world act; returns true when the running work should stop.
     virtual bool ceder(PuntoCesion punto) = 0;
@@ -24,7 +24,7 @@ public:
 
 // A Progreso that never stops and does nothing: for callers without a window or limits.
 class SinProgreso final : public Progreso {
-public:
+  public:
     bool ceder(PuntoCesion) override { return false; }
 };
 

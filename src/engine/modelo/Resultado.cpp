@@ -8,16 +8,23 @@ constexpr char kLetras[kSignos] = {'0', '1', '2', 'M'};
 
 int SignoDeLetra(char c) {
     switch (c) {
-        case '0': return 0;
-        case '1': return 1;
-        case '2': return 2;
+        case '0':
+            return 0;
+        case '1':
+            return 1;
+        case '2':
+            return 2;
         case 'M':
-        case 'm': return 3;
-        default: return -1;
+        case 'm':
+            return 3;
+        default:
+            return -1;
     }
 }
 
-bool EnRango(Resultado r) { return r >= 1 && r <= kResultados; }
+bool EnRango(Resultado r) {
+    return r >= 1 && r <= kResultados;
+}
 
 std::string Componer(Resultado r, const char* separador) {
     if (!EnRango(r)) r = 1;
@@ -29,7 +36,9 @@ std::string Componer(Resultado r, const char* separador) {
 
 }  // namespace
 
-char LetraSigno(Signo s) { return s < kSignos ? kLetras[s] : '0'; }
+char LetraSigno(Signo s) {
+    return s < kSignos ? kLetras[s] : '0';
+}
 
 Resultado ResultadoDesdeTexto(std::string_view texto) {
     if (texto.size() != 2) return 1;
@@ -39,8 +48,14 @@ Resultado ResultadoDesdeTexto(std::string_view texto) {
     return ResultadoDeSignos(static_cast<Signo>(local), static_cast<Signo>(visitante));
 }
 
-std::string TextoResultado(Resultado r) { return Componer(r, ""); }
-std::string TextoGuion(Resultado r) { return Componer(r, "-"); }
-std::string TextoRejilla(Resultado r) { return Componer(r, " "); }
+std::string TextoResultado(Resultado r) {
+    return Componer(r, "");
+}
+std::string TextoGuion(Resultado r) {
+    return Componer(r, "-");
+}
+std::string TextoRejilla(Resultado r) {
+    return Componer(r, " ");
+}
 
 }  // namespace velmora

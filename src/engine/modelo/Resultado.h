@@ -19,8 +19,12 @@ using Resultado = std::uint8_t;  // 1..16 = 4 * home + away + 1
 constexpr Resultado ResultadoDeSignos(Signo local, Signo visitante) {
     return static_cast<Resultado>(4 * local + visitante + 1);
 }
-constexpr Signo SignoLocal(Resultado r) { return static_cast<Signo>((r - 1) / 4); }
-constexpr Signo SignoVisitante(Resultado r) { return static_cast<Signo>((r - 1) % 4); }
+constexpr Signo SignoLocal(Resultado r) {
+    return static_cast<Signo>((r - 1) / 4);
+}
+constexpr Signo SignoVisitante(Resultado r) {
+    return static_cast<Signo>((r - 1) % 4);
+}
 
 // "0", "1", "2" or "M".
 char LetraSigno(Signo s);

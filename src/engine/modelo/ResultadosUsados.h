@@ -20,7 +20,7 @@ ConteoResultados ContarResultados(const AlmacenApuestas& apuestas);
 // The ascending list of codes a system uses in each match and the mixed-radix linear index
 // over them (match 1 most significant). Positions are 1-based, as the reducers store them.
 class ResultadosUsados {
-public:
+  public:
     ResultadosUsados();
     static ResultadosUsados DesdeMascara(const MascaraBase& mascara);
     static ResultadosUsados DesdeConteo(const ConteoResultados& conteo);
@@ -48,7 +48,7 @@ public:
     void ACodigos(std::uint8_t* fila) const;
     void APosiciones(std::uint8_t* fila) const;
 
-private:
+  private:
     std::array<std::array<Resultado, kResultados>, kPartidos> codigos_{};
     std::array<std::array<std::uint8_t, kResultados + 1>, kPartidos> posiciones_{};
     std::array<int, kPartidos> opciones_{};

@@ -22,6 +22,8 @@ std::vector<std::string> ListaTemporadas() {
     return lista;
 }
 
-std::string TemporadaDe(int anio, int mes) { return Temporada(mes >= 8 ? anio : anio - 1); }
+std::string TemporadaDe(int anio, int mes) {
+    return Temporada(mes >= 8 ? anio : anio - 1);
+}
 
 }  // namespace velmora

@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-CajaEquipo::CajaEquipo(QWidget* padre) : QLineEdit(padre) { setMaxLength(kLongitudMaxima); }
+CajaEquipo::CajaEquipo(QWidget* padre) : QLineEdit(padre) {
+    setMaxLength(kLongitudMaxima);
+}
 
 void CajaEquipo::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {

@@ -10,7 +10,7 @@ namespace {
 
 // Whatever reaches the box (typed, pasted, dropped) keeps only the characters the mask lets in.
 class ValidadorMascara final : public QValidator {
-public:
+  public:
     ValidadorMascara(ModoMascara modo, QObject* padre) : QValidator(padre), modo_(modo) {}
 
     State validate(QString& texto, int& posicion) const override {
@@ -23,7 +23,7 @@ public:
         return Acceptable;
     }
 
-private:
+  private:
     ModoMascara modo_;
 };
 

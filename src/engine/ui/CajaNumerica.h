@@ -10,17 +10,17 @@ namespace velmora {
 // and pasted or dropped text keeps only the characters the mask would have let in.
 class CajaNumerica final : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit CajaNumerica(ModoMascara modo, QWidget* padre = nullptr);
 
-signals:
+  signals:
     void dobleClic();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
-private:
+  private:
     ModoMascara modo_;
 };
 

@@ -27,12 +27,14 @@ Celda::Celda(const QString& texto, Estilo estilo, QWidget* padre)
 void Celda::setSeleccionada(bool seleccionada) {
     seleccionada_ = seleccionada;
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, seleccionada ? (estilo_ == Estilo::Base ? kFondoBase
-                                                                              : kFondoGanadora)
-                                                   : QColor(Qt::white));
+    paleta.setColor(QPalette::Window, seleccionada
+                                          ? (estilo_ == Estilo::Base ? kFondoBase : kFondoGanadora)
+                                          : QColor(Qt::white));
     QColor texto = QPalette().color(QPalette::WindowText);
-    if (seleccionada) texto = Qt::black;
-    else if (estilo_ == Estilo::Base) texto = kTextoBaseApagado;
+    if (seleccionada)
+        texto = Qt::black;
+    else if (estilo_ == Estilo::Base)
+        texto = kTextoBaseApagado;
     paleta.setColor(QPalette::WindowText, texto);
     paleta.setColor(QPalette::Disabled, QPalette::WindowText, texto);
     setPalette(paleta);

@@ -8,7 +8,7 @@ namespace velmora {
 // selection state.
 class Celda final : public QLabel {
     Q_OBJECT
-public:
+  public:
     enum class Estilo {
         Base,      // selected: peach background, black text; otherwise white with orange text
         Ganadora,  // selected: grey background, black text; otherwise white with default text
@@ -19,13 +19,13 @@ public:
     void setSeleccionada(bool seleccionada);
     bool seleccionada() const { return seleccionada_; }
 
-signals:
+  signals:
     void pulsada();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* evento) override;
 
-private:
+  private:
     Estilo estilo_;
     bool seleccionada_ = false;
 };

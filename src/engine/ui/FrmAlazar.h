@@ -15,11 +15,11 @@ namespace velmora {
 // Resultados view of the main window at random and can be pressed again; the close box ends it.
 class FrmAlazar final : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `rellenada` lets the main window show each new Base at once.
     FrmAlazar(Combinacion& combinacion, std::function<void()> rellenada, QWidget* padre = nullptr);
 
-private:
+  private:
     void rellenar();
 
     Combinacion& combinacion_;

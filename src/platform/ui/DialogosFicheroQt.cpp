@@ -16,7 +16,8 @@ DialogosFichero::Eleccion Ejecutar(QFileDialog& dialogo, const QStringList& filt
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return {QString(), -1};
     }
-    return {dialogo.selectedFiles().constFirst(), int(filtros.indexOf(dialogo.selectedNameFilter()))};
+    return {dialogo.selectedFiles().constFirst(),
+            int(filtros.indexOf(dialogo.selectedNameFilter()))};
 }
 
 }  // namespace
@@ -29,8 +30,8 @@ DialogosFichero::Eleccion DialogosFicheroQt::abrir(const QStringList& filtros, i
     return Ejecutar(dialogo, filtros, indiceInicial);
 }
 
-DialogosFichero::Eleccion DialogosFicheroQt::guardar(const QStringList& filtros,
-                                                     int indiceInicial, const QString& titulo,
+DialogosFichero::Eleccion DialogosFicheroQt::guardar(const QStringList& filtros, int indiceInicial,
+                                                     const QString& titulo,
                                                      const QString& nombrePropuesto) {
     QFileDialog dialogo(QApplication::activeWindow(), titulo);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);

@@ -5,7 +5,7 @@
 namespace velmora {
 
 class DialogosFicheroQt final : public DialogosFichero {
-protected:
+  protected:
     Eleccion abrir(const QStringList& filtros, int indiceInicial, const QString& titulo) override;
     Eleccion guardar(const QStringList& filtros, int indiceInicial, const QString& titulo,
                      const QString& nombrePropuesto) override;

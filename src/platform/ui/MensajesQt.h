@@ -6,7 +6,7 @@ namespace velmora {
 
 // Message boxes over the application's active window.
 class MensajesQt final : public Mensajes {
-public:
+  public:
     void error(const QString& texto, const QString& titulo) override;
     void aviso(const QString& texto, const QString& titulo) override;
     void informacion(const QString& texto, const QString& titulo) override;

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
-bool NavegadorQt::abrir(const QUrl& direccion) { return QDesktopServices::openUrl(direccion); }
+bool NavegadorQt::abrir(const QUrl& direccion) {
+    return QDesktopServices::openUrl(direccion);
+}
 
 }  // namespace velmora

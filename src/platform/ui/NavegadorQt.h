@@ -5,7 +5,7 @@
 namespace velmora {
 
 class NavegadorQt final : public Navegador {
-public:
+  public:
     bool abrir(const QUrl& direccion) override;
 };
 
