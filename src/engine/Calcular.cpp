@@ -227,6 +227,7 @@ void Calcular(Combinacion& c, const CatalogoReductores& reductores, Progreso& pr
             MostrarSupervivientes(c, nuevo.supervivientes);
         }
     } catch (const std::bad_alloc&) {
+        if (reductor != nullptr) reductor->liberar();
         notificador.error(textos::kErrorMemoria);
         Terminar(c);
         return;
