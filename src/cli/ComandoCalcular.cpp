@@ -30,9 +30,6 @@ const QCommandLineOption kColumnas(
     QStringLiteral("Reduce en modo \"Nº Columnas\" con K columnas (si no, \"Porcentaje\")."),
     QStringLiteral("K"));
 
-const char* const kNombresFiltro[kTiposFiltro] = {
-    "CBRESULTADOS", "GRUPOS", "CBGOLES", "SUMAGOLES", "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
-
 // A bet file: ".ARN" names (any case) are the encrypted format, every other name ASCII.
 bool GuardarApuestas(const AlmacenApuestas& apuestas, const QString& ruta,
                      NotificadorConsola& notificador) {
@@ -142,7 +139,7 @@ class ComandoCalcular final : public Comando {
           << "Obtenida en el ciclo: " << CicloObtenido(c.contadores) << '\n'
           << "Repetidas: " << c.repetidas << '\n';
         for (int k = 0; k < kTiposFiltro; ++k) {
-            s << "Eliminadas " << kNombresFiltro[k] << ": " << c.filtros.eliminadasPorFiltro[k]
+            s << "Eliminadas " << NombreTipoFiltro(k) << ": " << c.filtros.eliminadasPorFiltro[k]
               << '\n';
         }
         s.flush();

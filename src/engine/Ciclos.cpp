@@ -69,7 +69,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
         if (cuenta_ < mejorCuenta_) {
             guardarMejor(c);
             if (trebol_) {
-                for (std::size_t i = 0; i < n_; ++i) orden_[i] = static_cast<std::uint32_t>(i);
+                ordenIdentidad();
                 reordenarCondicionadas(c, progreso);
             }
             if (cuenta_ == 1 || p.porColumnas) return;
@@ -83,7 +83,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
                             ? static_cast<std::int64_t>(mejorCuenta_) - 1
                             : static_cast<std::int64_t>(n_ / 10) - 1;
             if (++umbral_.sector > p.sectores) {
-                for (std::size_t i = 0; i < n_; ++i) orden_[i] = static_cast<std::uint32_t>(i);
+                ordenIdentidad();
                 umbral_.sector = 1;
                 if (umbral_.actual > 1) {
                     umbral_.actual -= umbral_.paso;

@@ -65,11 +65,16 @@ void ReductorCobertura::reducir(Combinacion& c, const ParametrosReduccion& p, Pr
     desorden_ = p.desorden;
     for (std::size_t i = 0; i < n_; ++i) {
         indice_[i] = c.usados.IndiceLineal(c.apuestasCondicionadas.fila(i));
-        orden_[i] = static_cast<std::uint32_t>(i);
     }
+    ordenIdentidad();
     pasadasIniciales(c, p, progreso);
     ciclos(c, p, progreso);
     entregarResultado(c);
+}
+
+// OrdenCandidatos 1, 2, ... N: the conditioned bets in their order.
+void ReductorCobertura::ordenIdentidad() {
+    for (std::size_t i = 0; i < n_; ++i) orden_[i] = static_cast<std::uint32_t>(i);
 }
 
 // The best result so far becomes ApuestasReducidas, still in positions.

@@ -1,9 +1,8 @@
 #include "files/AbrirGuardarBase.h"
 
-#include <QFileInfo>
-
 #include "files/BaseXML.h"
 #include "files/Informes.h"
+#include "files/NombreSinCarpeta.h"
 
 namespace velmora {
 
@@ -25,7 +24,7 @@ void GuardarBaseXML(Combinacion& c, Mensajes& mensajes, DialogosFichero& dialogo
         mensajes.error(QStringLiteral("ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO"));
         return;
     }
-    c.ficheroBase = QFileInfo(ruta).fileName().toStdString();
+    c.ficheroBase = NombreSinCarpeta(ruta).toStdString();
     c.baseGuardada = true;
 }
 

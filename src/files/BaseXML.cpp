@@ -6,6 +6,7 @@
 #include <QXmlStreamWriter>
 
 #include "engine/Textos.h"
+#include "files/NombreSinCarpeta.h"
 
 namespace velmora {
 
@@ -120,10 +121,11 @@ void EscribirReduccion(Escritor& e, const AjustesReduccion& a) {
     e.cerrar();
 }
 
-void AbrirFiltro(Escritor& e, const char* nombre, bool activado) {
+void AbrirFiltro(Escritor& e, const Filtros& f, TipoFiltro tipo) {
+    const int k = static_cast<int>(tipo);
     e.abrir("Filtro");
-    e.atributo("nombre", QLatin1String(nombre));
-    e.atributo("activado", activado ? 1 : 0);
+    e.atributo("nombre", QLatin1String(NombreTipoFiltro(k)));
+    e.atributo("activado", f.activado[k] ? 1 : 0);
 }
 
 // An element for every record the file keeps (`incluido`), numbered 1..100, with the fields
@@ -152,11 +154,11 @@ void EscribirFiltros(Escritor& e, const Filtros& f) {
     };
 
     e.abrir("Filtros");
-    AbrirFiltro(e, "CBRESULTADOS", f.activado[0]);
+    AbrirFiltro(e, f, TipoFiltro::CBResultados);
     EscribirRegistros(e, "cb", f.cbResultados, conAciertos, cb);
     e.cerrar();
 
-    AbrirFiltro(e, "GRUPOS", f.activado[1]);
+    AbrirFiltro(e, f, TipoFiltro::Grupos);
     EscribirRegistros(e, "grupo", f.grupos, conMiembros, [&e](const Grupo& g) {
         e.valores("partidosActivos", Aceptados(g.partidosActivos, 1));
         e.valores("victoriaslocales", Aceptados(g.victoriaslocales));
@@ -165,18 +167,18 @@ void EscribirFiltros(Escritor& e, const Filtros& f) {
     });
     e.cerrar();
 
-    AbrirFiltro(e, "CBGOLES", f.activado[2]);
+    AbrirFiltro(e, f, TipoFiltro::CBGoles);
     EscribirRegistros(e, "cb", f.cbGoles, conAciertos, cb);
     e.cerrar();
 
-    AbrirFiltro(e, "SUMAGOLES", f.activado[3]);
+    AbrirFiltro(e, f, TipoFiltro::SumaGoles);
     EscribirRegistros(e, "grupo", f.sumaGoles, conMiembros, [&e](const SumaGoles& g) {
         e.valores("partidosActivos", Aceptados(g.partidosActivos, 1));
         e.valores("sumagoles", Aceptados(g.sumagoles));
     });
     e.cerrar();
 
-    AbrirFiltro(e, "GRUPOSRESULTADOS", f.activado[4]);
+    AbrirFiltro(e, f, TipoFiltro::GruposResultados);
     EscribirRegistros(e, "grupo", f.gruposResultados, conAciertos, [&e](const GrupoResultados& g) {
         for (int m = 0; m < kPartidos; ++m) {
             e.vacio("pronosticosPartido");
@@ -187,7 +189,7 @@ void EscribirFiltros(Escritor& e, const Filtros& f) {
     });
     e.cerrar();
 
-    AbrirFiltro(e, "FIGURASRESULTADOS", f.activado[5]);
+    AbrirFiltro(e, f, TipoFiltro::FigurasResultados);
     QStringList figuras;
     for (bool b : f.figurasResultados) figuras << (b ? QStringLiteral("1") : QStringLiteral("0"));
     e.valores("FigurasResultados", figuras.join(QLatin1Char(',')));
@@ -441,13 +443,11 @@ void LeerFiltro(const QDomElement& filtro, Filtros& f, QString& errores) {
     QString nombre;
     if (!s.texto(filtro, "nombre", nombre)) return;
     nombre = nombre.toUpper();
-    static const char* kNombres[kTiposFiltro] = {
-        "CBRESULTADOS", "GRUPOS", "CBGOLES", "SUMAGOLES", "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
     static const char* kSecciones[kTiposFiltro] = {"CBRESULTADOS",     "GRUPOS GENERALES",
                                                    "CBGOLES",          "SUMAGOLES",
                                                    "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
     int tipo = 0;
-    while (tipo < kTiposFiltro && nombre != QLatin1String(kNombres[tipo])) ++tipo;
+    while (tipo < kTiposFiltro && nombre != QLatin1String(NombreTipoFiltro(tipo))) ++tipo;
     if (tipo == kTiposFiltro) return;
     int activado = 0;
     if (s.entero(filtro, "activado", 0, 1, activado)) f.activado[tipo] = activado == 1;
@@ -513,12 +513,6 @@ void LeerFiltro(const QDomElement& filtro, Filtros& f, QString& errores) {
     s.anotarEn(errores, kSecciones[tipo]);
 }
 
-QString NombreFichero(const QString& ruta) {
-    const qsizetype barra =
-        std::max(ruta.lastIndexOf(QLatin1Char('\\')), ruta.lastIndexOf(QLatin1Char('/')));
-    return ruta.mid(barra + 1);
-}
-
 }  // namespace
 
 QByteArray ComponerBaseXML(const Combinacion& c, const QDateTime& momento, const QLocale& locale) {
@@ -573,7 +567,7 @@ QString CargaBaseXML::avisoBaseAscii() const {
 CargaBaseXML CargarBaseXML(Combinacion& c, const QString& ruta) {
     const bool desdeCero = c.modo() == ModoBase::DesdeCero;
     if (desdeCero) {
-        c.ficheroBase = NombreFichero(ruta).toStdString();
+        c.ficheroBase = NombreSinCarpeta(ruta).toStdString();
         c.tooltipFicheroBase = ruta.toStdString();
         c.limpiarContadores();
         c.limpiarBase();

@@ -1,5 +1,7 @@
 #include "files/Resumen.h"
 
+#include "files/NombreSinCarpeta.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -38,14 +40,6 @@ bool Alguno(std::span<const bool> flags) {
         if (f) return true;
     }
     return false;
-}
-
-// The text after the last folder separator; names may carry Windows paths as well as this
-// platform's.
-QString NombreSinCarpeta(const QString& ruta) {
-    const qsizetype corte =
-        std::max(ruta.lastIndexOf(QLatin1Char('\\')), ruta.lastIndexOf(QLatin1Char('/')));
-    return ruta.mid(corte + 1);
 }
 
 // Before any "Calcular" (nothing reduced, nothing imported) the report shows the size of the

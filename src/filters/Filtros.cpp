@@ -70,6 +70,12 @@ std::string ContarActivos(const Filtros& f, const std::string& titulo) {
     return std::to_string(activos) + " de " + std::to_string(kRegistrosFiltro);
 }
 
+const char* NombreTipoFiltro(int tipo) {
+    static constexpr const char* kNombres[kTiposFiltro] = {
+        "CBRESULTADOS", "GRUPOS", "CBGOLES", "SUMAGOLES", "GRUPOSRESULTADOS", "FIGURASRESULTADOS"};
+    return tipo >= 0 && tipo < kTiposFiltro ? kNombres[tipo] : "";
+}
+
 const char* NombreFigura(int figura) {
     static constexpr const char* kNombres[kFiguras] = {
         "6-0",     "5-1",   "4-2",     "4-1-1",     "3-3",        "3-2-1",

@@ -87,6 +87,10 @@ void DesactivarFiltros(Filtros& filtros);
 // other title gives an empty text.
 std::string ContarActivos(const Filtros& filtros, const std::string& titulo);
 
+// The name a kind has in the set-up file and in velmora-cli's counters: "CBRESULTADOS" ..
+// "FIGURASRESULTADOS".
+const char* NombreTipoFiltro(int tipo);  // 0..5
+
 // The names of the eleven figures, "6-0" .. "1-1-1-1-1-1".
 const char* NombreFigura(int figura);  // 1..11
 
