@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/Combinacion.h"
-#include "engine/modelo/Progreso.h"
+#include "modelo/Progreso.h"
 
 namespace velmora::cli {
 

@@ -1,5 +1,5 @@
 #include "engine/ReductorCobertura.h"
-#include "engine/modelo/Aleatorio.h"
+#include "modelo/Aleatorio.h"
 
 namespace velmora {
 

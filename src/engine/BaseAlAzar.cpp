@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/modelo/Aleatorio.h"
+#include "modelo/Aleatorio.h"
 
 namespace velmora {
 

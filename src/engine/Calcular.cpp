@@ -5,8 +5,8 @@
 
 #include "engine/Expansion.h"
 #include "engine/Textos.h"
-#include "engine/modelo/Aleatorio.h"
 #include "filters/AplicarFiltros.h"
+#include "modelo/Aleatorio.h"
 
 namespace velmora {
 

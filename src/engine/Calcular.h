@@ -3,7 +3,7 @@
 #include "engine/Combinacion.h"
 #include "engine/Notificador.h"
 #include "engine/Reductor.h"
-#include "engine/modelo/Progreso.h"
+#include "modelo/Progreso.h"
 
 namespace velmora {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/AjustesReduccion.h"
-#include "engine/modelo/AlmacenApuestas.h"
-#include "engine/modelo/ResultadosUsados.h"
 #include "filters/Filtros.h"
+#include "modelo/AlmacenApuestas.h"
+#include "modelo/ResultadosUsados.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/modelo/AlmacenApuestas.h"
-#include "engine/modelo/ResultadosUsados.h"
+#include "modelo/AlmacenApuestas.h"
+#include "modelo/ResultadosUsados.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/modelo/Progreso.h"
-#include "engine/modelo/ResultadosUsados.h"
+#include "modelo/Progreso.h"
+#include "modelo/ResultadosUsados.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "engine/modelo/AlmacenApuestas.h"
+#include "modelo/AlmacenApuestas.h"
 
 namespace velmora {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/modelo/AlmacenApuestas.h"
-#include "engine/modelo/Progreso.h"
 #include "filters/Filtros.h"
+#include "modelo/AlmacenApuestas.h"
+#include "modelo/Progreso.h"
 
 namespace velmora {
 

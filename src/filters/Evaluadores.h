@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/modelo/AlmacenApuestas.h"
-#include "engine/modelo/Progreso.h"
-#include "engine/modelo/Resultado.h"
 #include "filters/Filtros.h"
+#include "modelo/AlmacenApuestas.h"
+#include "modelo/Progreso.h"
+#include "modelo/Resultado.h"
 
 namespace velmora {
 

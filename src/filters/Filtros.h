@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/modelo/Resultado.h"
+#include "modelo/Resultado.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "platform/Reloj.h"
 
-#include "engine/modelo/Temporadas.h"
+#include "modelo/Temporadas.h"
 
 namespace velmora {
 

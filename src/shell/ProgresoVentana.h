@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/Combinacion.h"
-#include "engine/modelo/Progreso.h"
+#include "modelo/Progreso.h"
 
 namespace velmora {
 

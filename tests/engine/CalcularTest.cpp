@@ -13,7 +13,7 @@
 #include "engine/Calcular.h"
 #include "engine/Expansion.h"
 #include "engine/Textos.h"
-#include "engine/modelo/Aleatorio.h"
+#include "modelo/Aleatorio.h"
 
 namespace velmora {
 namespace {

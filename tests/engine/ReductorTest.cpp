@@ -14,7 +14,7 @@
 #include "engine/Calcular.h"
 #include "engine/ReductorCobertura.h"
 #include "engine/ReferenciaReduccion.h"
-#include "engine/modelo/Aleatorio.h"
+#include "modelo/Aleatorio.h"
 
 namespace velmora {
 namespace {

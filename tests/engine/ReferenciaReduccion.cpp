@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/modelo/Aleatorio.h"
+#include "modelo/Aleatorio.h"
 
 namespace velmora::referencia {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/modelo/Progreso.h"
+#include "modelo/Progreso.h"
 
 namespace velmora::referencia {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/modelo/AlmacenApuestas.h"
-#include "engine/modelo/Resultado.h"
+#include "modelo/AlmacenApuestas.h"
+#include "modelo/Resultado.h"
 
 namespace velmora {
 

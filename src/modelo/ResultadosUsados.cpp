@@ -1,4 +1,4 @@
-#include "engine/modelo/ResultadosUsados.h"
+#include "modelo/ResultadosUsados.h"
 
 namespace velmora {
 

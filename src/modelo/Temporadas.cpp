@@ -1,4 +1,4 @@
-#include "engine/modelo/Temporadas.h"
+#include "modelo/Temporadas.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "engine/modelo/AlmacenApuestas.h"
+#include "modelo/AlmacenApuestas.h"
 
 #include <cstring>
 

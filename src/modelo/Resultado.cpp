@@ -1,4 +1,4 @@
-#include "engine/modelo/Resultado.h"
+#include "modelo/Resultado.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "engine/modelo/Aleatorio.h"
+#include "modelo/Aleatorio.h"
 
 #include <chrono>
 

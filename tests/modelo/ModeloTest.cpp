@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/modelo/Aleatorio.h"
-#include "engine/modelo/AlmacenApuestas.h"
-#include "engine/modelo/Resultado.h"
-#include "engine/modelo/ResultadosUsados.h"
-#include "engine/modelo/Temporadas.h"
+#include "modelo/Aleatorio.h"
+#include "modelo/AlmacenApuestas.h"
+#include "modelo/Resultado.h"
+#include "modelo/ResultadosUsados.h"
+#include "modelo/Temporadas.h"
 
 namespace velmora {
 namespace {
