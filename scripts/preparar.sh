@@ -6,8 +6,8 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 COMPILACION="${VELMORA_BUILD:-$RAIZ/build}"
 
-PAQUETES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth)
+PAQUETES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
 
 faltan=()
 for paquete in "${PAQUETES[@]}"; do

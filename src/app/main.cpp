@@ -4,6 +4,7 @@
 #include "engine/ReductorCobertura.h"
 #include "platform/Ajustes.h"
 #include "platform/Reloj.h"
+#include "platform/Traducciones.h"
 #include "platform/ui/DialogosFicheroQt.h"
 #include "platform/ui/MensajesQt.h"
 #include "platform/ui/NavegadorQt.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setOrganizationName(QStringLiteral("velmora"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    velmora::CargarTraduccionesQt(app);
 
     velmora::Ajustes ajustes;
     velmora::MensajesQt mensajes;

@@ -4,6 +4,7 @@
 
 #include "cli/Comando.h"
 #include "engine/Textos.h"
+#include "platform/Traducciones.h"
 
 using namespace velmora;
 using namespace velmora::cli;
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
+    CargarTraduccionesQt(app);
     QTextStream salida(stdout);
     QTextStream errores(stderr);
 
