@@ -14,13 +14,21 @@ namespace {
 
 constexpr std::size_t kFilasPorCesionCopia = 5000;
 
-// The system one "Calcular" builds before it replaces the window's stores.
+// Everything one "Calcular" produces before the reducer runs. It is built aside and handed to
+// the combinacion in one step (Comprometer), so that running out of memory on the way leaves
+// the window exactly as it was: stores, counters, filter counts, flags and settings texts.
 struct SistemaNuevo {
+    AjustesReduccion ajustes;  // the settings texts, normalised
     ResultadosUsados usados;
     AlmacenApuestas sistema;
     MarcasEliminadas marcas;
+    std::array<std::int32_t, kTiposFiltro> eliminadasPorFiltro{};
     bool todoEsObjetivo = false;
+    bool filtrado = false;             // some filter kind was on: BaseGuardada is cleared
+    std::uint64_t repetidas = 0;       // D
     std::uint64_t supervivientes = 0;  // N
+    AlmacenApuestas condicionadas;
+    AlmacenApuestas reducidas;  // the direct copy; a reducer fills its own later
 };
 
 ConteoResultados ConteoDeSistema(const ResultadosUsados& usados) {
@@ -35,12 +43,22 @@ ConteoResultados ConteoDeSistema(const ResultadosUsados& usados) {
     return conteo;
 }
 
-std::int32_t Filtrar(Combinacion& c, SistemaNuevo& nuevo, Progreso& progreso) {
-    const std::int32_t eliminadas =
-        AplicarFiltros(c.filtros, nuevo.sistema, nuevo.marcas, progreso);
-    if (c.filtros.algunoActivo()) {
+// The filter driver keeps its per-kind counts in the filter store; they are taken into the new
+// system and the store keeps the previous ones until the commit, also when the step throws.
+std::int32_t Filtrar(Filtros& filtros, SistemaNuevo& nuevo, Progreso& progreso) {
+    const auto anteriores = filtros.eliminadasPorFiltro;
+    std::int32_t eliminadas = 0;
+    try {
+        eliminadas = AplicarFiltros(filtros, nuevo.sistema, nuevo.marcas, progreso);
+    } catch (...) {
+        filtros.eliminadasPorFiltro = anteriores;
+        throw;
+    }
+    nuevo.eliminadasPorFiltro = filtros.eliminadasPorFiltro;
+    filtros.eliminadasPorFiltro = anteriores;
+    if (filtros.algunoActivo()) {
         nuevo.todoEsObjetivo = false;
-        c.baseGuardada = false;
+        nuevo.filtrado = true;
     }
     return eliminadas;
 }
@@ -52,23 +70,19 @@ void Expandir(SistemaNuevo& nuevo, std::uint8_t marcaInicial) {
     nuevo.marcas = MarcasEliminadas(total, marcaInicial);
 }
 
-SistemaNuevo DesdeCero(Combinacion& c, Progreso& progreso) {
-    SistemaNuevo nuevo;
+void DesdeCero(Combinacion& c, SistemaNuevo& nuevo, Progreso& progreso) {
     nuevo.todoEsObjetivo = true;
     nuevo.usados = ResultadosUsados::DesdeMascara(c.mascara());
     Expandir(nuevo, 0);
-    const std::int32_t eliminadas = Filtrar(c, nuevo, progreso);
+    const std::int32_t eliminadas = Filtrar(c.filtros, nuevo, progreso);
     nuevo.supervivientes = nuevo.sistema.filas() - static_cast<std::uint64_t>(eliminadas);
-    return nuevo;
 }
 
 // Only the combinations that occur among the imported bets stay unmarked; a bet whose mark is
 // already 0 is a repetition.
-SistemaNuevo DesdeFichero(Combinacion& c, Progreso& progreso, Notificador& notificador) {
-    SistemaNuevo nuevo;
+void DesdeFichero(Combinacion& c, SistemaNuevo& nuevo, Progreso& progreso) {
     nuevo.usados = ResultadosUsados::DesdeConteo(c.conteoResultados);
     Expandir(nuevo, 1);
-    std::uint64_t repetidas = 0;
     const AlmacenApuestas& importadas = c.apuestasImportadas;
     for (std::size_t f = 0; f < importadas.filas(); ++f) {
         std::uint8_t posiciones[kPartidos];
@@ -78,17 +92,12 @@ SistemaNuevo DesdeFichero(Combinacion& c, Progreso& progreso, Notificador& notif
         if (marca == 1) {
             marca = 0;
         } else {
-            ++repetidas;
+            ++nuevo.repetidas;
         }
     }
-    c.repetidas = repetidas;
-    if (repetidas > 0) {
-        notificador.aviso(std::string(textos::kAvisoRepetidas) + "\n" + textos::kTotalRepetidas +
-                          std::to_string(repetidas));
-    }
-    const std::int32_t eliminadas = Filtrar(c, nuevo, progreso);
-    nuevo.supervivientes = importadas.filas() - repetidas - static_cast<std::uint64_t>(eliminadas);
-    return nuevo;
+    const std::int32_t eliminadas = Filtrar(c.filtros, nuevo, progreso);
+    nuevo.supervivientes =
+        importadas.filas() - nuevo.repetidas - static_cast<std::uint64_t>(eliminadas);
 }
 
 // The survivors in row order, as codes (direct copy) or as positions (for a reducer). The direct
@@ -118,6 +127,52 @@ void Recoger(const SistemaNuevo& nuevo, bool comoPosiciones, AlmacenApuestas& de
     }
 }
 
+// Every step that may run out of memory: the new system, its marks, the survivors and, for a
+// reduction, the reducer's tables. Nothing of the combinacion but the progress bar changes.
+void Construir(Combinacion& c, SistemaNuevo& nuevo, Reductor* reductor, int radio,
+               Progreso& progreso) {
+    if (c.modo() == ModoBase::DesdeCero) {
+        DesdeCero(c, nuevo, progreso);
+    } else {
+        DesdeFichero(c, nuevo, progreso);
+    }
+    if (nuevo.supervivientes == 0) return;
+    nuevo.condicionadas = AlmacenApuestas(nuevo.supervivientes);
+    if (reductor == nullptr) {
+        nuevo.reducidas = AlmacenApuestas(nuevo.supervivientes);
+        Recoger(nuevo, false, nuevo.condicionadas, c, progreso);
+        std::memcpy(nuevo.reducidas.datos(), nuevo.condicionadas.datos(),
+                    nuevo.condicionadas.filas() * AlmacenApuestas::kCeldas);
+    } else {
+        Recoger(nuevo, true, nuevo.condicionadas, c, progreso);
+        reductor->preparar(nuevo.usados, nuevo.supervivientes, radio, nuevo.todoEsObjetivo);
+    }
+}
+
+// The new system becomes the combinacion's, all at once; nothing here allocates.
+void Comprometer(Combinacion& c, SistemaNuevo& nuevo) {
+    c.ajustes = std::move(nuevo.ajustes);
+    c.usados = nuevo.usados;
+    if (c.modo() == ModoBase::DesdeCero) {
+        c.conteoResultados = ConteoDeSistema(nuevo.usados);
+    } else {
+        c.tamanoSistema = nuevo.usados.total();
+    }
+    c.todoEsObjetivo = nuevo.todoEsObjetivo;
+    c.sistemaTotal = std::move(nuevo.sistema);
+    c.marcaEliminada = std::move(nuevo.marcas);
+    c.filtros.eliminadasPorFiltro = nuevo.eliminadasPorFiltro;
+    if (nuevo.filtrado) c.baseGuardada = false;
+    c.repetidas = nuevo.repetidas;
+    c.apuestasCondicionadas = std::move(nuevo.condicionadas);
+    c.apuestasReducidas = std::move(nuevo.reducidas);
+    c.indicadores.ciclosACero();
+    const auto n = static_cast<std::int64_t>(nuevo.supervivientes);
+    c.contadores.condicionadas = n;
+    c.contadores.reducidas = n;
+    c.contadores.tooltipReducidas.clear();
+}
+
 ParametrosReduccion LeerParametros(Combinacion& c, int radio, std::uint64_t porcentaje,
                                    std::uint64_t supervivientes) {
     const AjustesReduccion& a = c.ajustes;
@@ -144,10 +199,24 @@ ParametrosReduccion LeerParametros(Combinacion& c, int radio, std::uint64_t porc
     return p;
 }
 
-void MostrarSupervivientes(Combinacion& c, std::uint64_t n) {
-    c.contadores.condicionadas = static_cast<std::int64_t>(n);
-    c.contadores.reducidas = static_cast<std::int64_t>(n);
-    c.contadores.tooltipReducidas.clear();
+void Reducir(Combinacion& c, Reductor& reductor, const ParametrosReduccion& parametros,
+             Progreso& progreso) {
+    reductor.reducir(c, parametros, progreso);
+    const bool sinResultado =
+        ValorNumerico(c.indicadores.ciclos) < 1 || c.apuestasReducidas.vacio();
+    if (sinResultado) {
+        c.contadores.reducidas = 0;
+        c.contadores.tooltipReducidas.clear();
+        c.apuestasReducidas.vaciar();
+    } else {
+        for (std::size_t f = 0; f < c.apuestasReducidas.filas(); ++f) {
+            c.usados.ACodigos(c.apuestasReducidas.fila(f));
+        }
+    }
+    for (std::size_t f = 0; f < c.apuestasCondicionadas.filas(); ++f) {
+        c.usados.ACodigos(c.apuestasCondicionadas.fila(f));
+    }
+    reductor.liberar();
 }
 
 void Terminar(Combinacion& c) {
@@ -155,18 +224,6 @@ void Terminar(Combinacion& c) {
     c.indicadores.ocupado = false;
     c.peticionDetener = true;
     c.indicadores.detenerVisible = false;
-}
-
-void Comprometer(Combinacion& c, SistemaNuevo& nuevo) {
-    c.usados = nuevo.usados;
-    if (c.modo() == ModoBase::DesdeCero) {
-        c.conteoResultados = ConteoDeSistema(nuevo.usados);
-    } else {
-        c.tamanoSistema = nuevo.usados.total();
-    }
-    c.todoEsObjetivo = nuevo.todoEsObjetivo;
-    c.sistemaTotal = std::move(nuevo.sistema);
-    c.marcaEliminada = std::move(nuevo.marcas);
 }
 
 }  // namespace
@@ -177,84 +234,50 @@ void Calcular(Combinacion& c, const CatalogoReductores& reductores, Progreso& pr
         notificador.error(textos::kErrorSistemaVacio);
         return;
     }
-    c.indicadores.ocupado = true;
-    c.repetidas = 0;
-    const int radio = c.ajustes.tipo;
-    NormalizarAjustes(c.ajustes);
-    const std::uint64_t porcentaje = ValorNumerico(c.ajustes.porcentaje);
-    c.indicadores.detenerVisible = radio > 0 || porcentaje < 100;
-    c.peticionDetener = false;
-    c.indicadores.ciclosACero();
-    c.indicadores.barra = 0;
-
+    SistemaNuevo nuevo;
+    nuevo.ajustes = c.ajustes;
+    NormalizarAjustes(nuevo.ajustes);
+    const int radio = nuevo.ajustes.tipo;
+    const std::uint64_t porcentaje = ValorNumerico(nuevo.ajustes.porcentaje);
     const bool directa = radio == 0 && porcentaje == 100;
-    Reductor* reductor = directa ? nullptr : reductores.elegido(c.ajustes.reductor);
+    Reductor* reductor = directa ? nullptr : reductores.elegido(nuevo.ajustes.reductor);
     if (!directa && reductor == nullptr) {
         notificador.error(textos::kErrorReductor);
-        Terminar(c);
         return;
     }
 
-    SistemaNuevo nuevo;
-    AlmacenApuestas condicionadas;
+    c.indicadores.ocupado = true;
+    c.indicadores.detenerVisible = !directa;
+    c.peticionDetener = false;
+    c.indicadores.barra = 0;
     try {
-        nuevo = c.modo() == ModoBase::DesdeCero ? DesdeCero(c, progreso)
-                                                : DesdeFichero(c, progreso, notificador);
-        if (nuevo.supervivientes == 0) {
-            MostrarSupervivientes(c, 0);
-            notificador.error(textos::kErrorSinSupervivientes);
-            Comprometer(c, nuevo);
-            if (c.modo() == ModoBase::DesdeFichero) {
-                c.sistemaTotal.vaciar();
-                c.marcaEliminada.vaciar();
-            }
-            c.apuestasCondicionadas.vaciar();
-            c.apuestasReducidas.vaciar();
-            Terminar(c);
-            return;
-        }
-        condicionadas = AlmacenApuestas(nuevo.supervivientes);
-        if (directa) {
-            AlmacenApuestas reducidas(nuevo.supervivientes);
-            MostrarSupervivientes(c, nuevo.supervivientes);
-            Recoger(nuevo, false, condicionadas, c, progreso);
-            std::memcpy(reducidas.datos(), condicionadas.datos(),
-                        condicionadas.filas() * AlmacenApuestas::kCeldas);
-            c.apuestasReducidas = std::move(reducidas);
-        } else {
-            Recoger(nuevo, true, condicionadas, c, progreso);
-            reductor->preparar(nuevo.usados, nuevo.supervivientes, radio, nuevo.todoEsObjetivo);
-            MostrarSupervivientes(c, nuevo.supervivientes);
-        }
+        Construir(c, nuevo, reductor, radio, progreso);
     } catch (const std::bad_alloc&) {
         if (reductor != nullptr) reductor->liberar();
-        notificador.error(textos::kErrorMemoria);
         Terminar(c);
+        notificador.error(textos::kErrorMemoria);
         return;
     }
     Comprometer(c, nuevo);
-    c.apuestasCondicionadas = std::move(condicionadas);
 
-    if (!directa) {
-        c.apuestasReducidas.vaciar();
+    // The messages come once the window can show the numbers they speak of.
+    if (c.repetidas > 0) {
+        notificador.aviso(std::string(textos::kAvisoRepetidas) + "\n" + textos::kTotalRepetidas +
+                          std::to_string(c.repetidas));
+    }
+    if (c.apuestasCondicionadas.vacio()) {
+        notificador.error(textos::kErrorSinSupervivientes);
+        if (c.modo() == ModoBase::DesdeFichero) {
+            c.sistemaTotal.vaciar();
+            c.marcaEliminada.vaciar();
+        }
+        Terminar(c);
+        return;
+    }
+    if (reductor != nullptr) {
         const ParametrosReduccion parametros =
             LeerParametros(c, radio, porcentaje, c.apuestasCondicionadas.filas());
-        reductor->reducir(c, parametros, progreso);
-        const bool sinResultado =
-            ValorNumerico(c.indicadores.ciclos) < 1 || c.apuestasReducidas.vacio();
-        if (sinResultado) {
-            c.contadores.reducidas = 0;
-            c.contadores.tooltipReducidas.clear();
-            c.apuestasReducidas.vaciar();
-        } else {
-            for (std::size_t f = 0; f < c.apuestasReducidas.filas(); ++f) {
-                c.usados.ACodigos(c.apuestasReducidas.fila(f));
-            }
-        }
-        for (std::size_t f = 0; f < c.apuestasCondicionadas.filas(); ++f) {
-            c.usados.ACodigos(c.apuestasCondicionadas.fila(f));
-        }
-        reductor->liberar();
+        Reducir(c, *reductor, parametros, progreso);
     }
     Terminar(c);
     c.cambiosDesdeGeneracion = false;

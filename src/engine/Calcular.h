@@ -12,8 +12,11 @@ namespace velmora {
 // ApuestasReducidas or hands them to the chosen reducer. Results, counters and flags end up in
 // the combinacion; messages go to the notificador.
 //
-// When memory for the new stores cannot be obtained the user is told and the previous stores
-// and counters stay as they were: every new store is built aside and swapped in at the end.
+// Everything up to the reducer's tables is built aside and committed in one step, so that when
+// memory runs out the user is told and the combinacion stays exactly as it was: stores,
+// counters, per-kind filter counts, flags, indicators and settings texts. Messages about the
+// new system (repeated imported bets, no survivors) come after the commit, when the counters
+// already show the numbers they speak of.
 void Calcular(Combinacion& combinacion, const CatalogoReductores& reductores, Progreso& progreso,
               Notificador& notificador);
 

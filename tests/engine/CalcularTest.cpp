@@ -444,6 +444,83 @@ TEST(Calcular, ReducerTablesThatDoNotFitKeepThePreviousResult) {
     EsperarInactivo(k.c);
 }
 
+// Everything of the combinacion that a run may change, as text, so that a difference reads as a
+// diff: counters, indicators, flags, per-kind filter counts, settings texts and the stores.
+std::string Estado(const Combinacion& c) {
+    std::string e;
+    const auto linea = [&e](const std::string& nombre, const auto&... valores) {
+        e += nombre + ":";
+        ((e += " " + std::string(valores)), ...);
+        e += "\n";
+    };
+    const auto n = [](auto v) { return std::to_string(v); };
+    // A store by its block and size, and its rows unless it is the whole system.
+    const auto almacen = [&n](const AlmacenApuestas& a, bool filas = true) {
+        std::string t = n(a.filas()) + " @" + n(reinterpret_cast<std::uintptr_t>(a.datos()));
+        if (!filas) return t;
+        for (const Fila& f : Filas(a)) {
+            t += " ";
+            for (int celda : f) t += n(celda) + ".";
+        }
+        return t;
+    };
+    const Contadores& k = c.contadores;
+    linea("contadores", n(k.iniciales), n(k.importadas), n(k.condicionadas), n(k.reducidas),
+          "'" + k.tooltipReducidas + "'");
+    const Indicadores& i = c.indicadores;
+    linea("indicadores", "'" + i.ciclos + "'", n(i.barra), n(i.detenerVisible), n(i.ocupado));
+    linea("banderas", n(c.cambiosDesdeGeneracion), n(c.baseGuardada), n(c.peticionDetener),
+          n(c.todoEsObjetivo));
+    std::string eliminadas;
+    for (std::int32_t v : c.filtros.eliminadasPorFiltro) eliminadas += " " + n(v);
+    linea("eliminadasPorFiltro", eliminadas);
+    const AjustesReduccion& a = c.ajustes;
+    linea("ajustes", "'" + a.porcentaje + "'", "'" + a.columnas + "'", "'" + a.sectores + "'",
+          "'" + a.semilla + "'", "'" + a.tooltipSemilla + "'", "'" + a.pasadas + "'");
+    linea("tamanos", n(c.tamanoSistema), n(c.importadas), n(c.repetidas), n(c.usados.total()));
+    linea("sistemaTotal", almacen(c.sistemaTotal, false));
+    std::string marcas = n(c.marcaEliminada.filas());
+    for (std::size_t f = 0; f < c.marcaEliminada.filas(); ++f) marcas += n(c.marcaEliminada[f]);
+    linea("marcaEliminada", marcas);
+    linea("apuestasCondicionadas", almacen(c.apuestasCondicionadas));
+    linea("apuestasReducidas", almacen(c.apuestasReducidas));
+    return e;
+}
+
+// A failure after the filter step (the reducer's tables do not fit) must leave every part of
+// the combinacion as the previous run left it, and the only message is the memory error: not
+// the repeated-bets warning of a system that never became the window's.
+TEST(Calcular, RunningOutOfMemoryAfterTheFiltersChangesNothing) {
+    Calculo k;
+    k.c.ajustes.tipo = 1;
+    Importar(
+        k.c,
+        Almacen({{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 2}, {2, 2, 2, 2, 2, 2}}));
+    Filtros& f = k.c.filtros;
+    f.activado[static_cast<int>(TipoFiltro::FigurasResultados)] = true;
+    f.figurasResultados[0] = true;  // "6-0": only six equal Resultados survive
+    k.trebol.ciclos = "3";
+    k.calcular();
+    ASSERT_EQ(k.c.contadores.condicionadas, 2);
+    ASSERT_EQ(f.eliminadasPorFiltro[5], 1);
+    ASSERT_EQ(k.c.contadores.tooltipReducidas, "Obtenida en el ciclo: 3");
+
+    // The user saves, clears a settings box and changes the filter; the next run has no room.
+    k.c.baseGuardada = true;
+    k.c.ajustes.sectores = "";
+    f.figurasResultados = {};
+    f.figurasResultados[1] = true;  // "5-1" eliminates the other bets
+    const std::string antes = Estado(k.c);
+    k.trebol.sinMemoria = true;
+    k.notificador = {};
+
+    k.calcular();
+    EXPECT_EQ(Estado(k.c), antes);
+    EXPECT_EQ(k.notificador.errores, (std::vector<std::string>{textos::kErrorMemoria}));
+    EXPECT_TRUE(k.notificador.avisos.empty());
+    EXPECT_EQ(k.trebol.liberado, 2);
+}
+
 // --- Base from file ---
 
 TEST(Calcular, RepeatedImportedBetsCountOnce) {
