@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "engine/Calcular.h"
 #include "engine/Textos.h"
@@ -33,19 +34,24 @@ namespace velmora {
 
 namespace {
 
-// The engine's messages as the window's message boxes.
+// The engine's messages as the window's message boxes. The window is refreshed first: a box is
+// modal, and the numbers behind it must be the ones it speaks of, not those of the last repaint.
 class NotificadorVentana final : public Notificador {
   public:
-    explicit NotificadorVentana(Mensajes& mensajes) : mensajes_(mensajes) {}
+    NotificadorVentana(Mensajes& mensajes, std::function<void()> refrescar)
+        : mensajes_(mensajes), refrescar_(std::move(refrescar)) {}
     void error(const std::string& texto) override {
+        refrescar_();
         mensajes_.error(QString::fromStdString(texto));
     }
     void aviso(const std::string& texto) override {
+        refrescar_();
         mensajes_.aviso(QString::fromStdString(texto));
     }
 
   private:
     Mensajes& mensajes_;
+    std::function<void()> refrescar_;
 };
 
 }  // namespace
@@ -123,7 +129,7 @@ void FrmPrincipal::calcular() {
         refrescarIndicadores();
         refrescarContadores();
     });
-    NotificadorVentana notificador(servicios_.mensajes);
+    NotificadorVentana notificador(servicios_.mensajes, [this] { refrescar(); });
     Calcular(combinacion_, servicios_.reductores, progreso, notificador);
     refrescar();
 }

@@ -214,6 +214,38 @@ TEST_F(FrmPrincipalTest, CalcularReportsItsErrors) {
     EXPECT_FALSE(control(QStringLiteral("cmdDetener"))->isVisible());
 }
 
+// A message box of "Calcular" stands over counters that already show what it speaks of.
+TEST_F(FrmPrincipalTest, CalcularMessagesStandOverTheCountersTheyTalkAbout) {
+    mensajes.alMostrar = [&] {
+        return texto(QStringLiteral("lblApuCondicionadas")) + QLatin1Char('/') +
+               texto(QStringLiteral("lblApuestasReduccion"));
+    };
+    baseDeDos();
+    elegir(QStringLiteral("cboTipoReduccion"), 0);
+    clic(QStringLiteral("lblCalcular"));
+    ASSERT_EQ(texto(QStringLiteral("lblApuCondicionadas")), "2");
+
+    // Only "1-1-1-1-1-1" is accepted: both bets go.
+    combinacion().filtros.figurasResultados[10] = true;
+    clic(QStringLiteral("chkFiltros(5)"));
+    clic(QStringLiteral("lblCalcular"));
+    ASSERT_EQ(mensajes.registro.size(), 1u);
+    EXPECT_EQ(mensajes.registro[0].texto, QString::fromUtf8(textos::kErrorSinSupervivientes));
+    EXPECT_EQ(mensajes.registro[0].detras.toStdString(), "0/0");
+
+    // Three imported bets, one of them twice: the warning stands over the two that remain.
+    clic(QStringLiteral("optQuinigolBase(1)"));
+    AlmacenApuestas importadas(3);
+    const std::uint8_t filas[3][6] = {{1, 1, 1, 1, 1, 1}, {6, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}};
+    std::copy_n(&filas[0][0], 18, importadas.datos());
+    combinacion().fijarImportadas(std::move(importadas));
+    ventana->refrescar();
+    clic(QStringLiteral("lblCalcular"));
+    ASSERT_EQ(mensajes.registro.size(), 2u);
+    EXPECT_EQ(mensajes.registro[1].tipo, Tipo::Aviso);
+    EXPECT_EQ(mensajes.registro[1].detras.toStdString(), "2/2");
+}
+
 TEST_F(FrmPrincipalTest, CalcularNormalisesTheSettingsTexts) {
     baseDeDos();
     elegir(QStringLiteral("cboTipoReduccion"), 0);

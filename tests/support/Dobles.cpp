@@ -2,20 +2,24 @@
 
 namespace velmora::pruebas {
 
+void MensajesDoble::anotar(Tipo tipo, const QString& texto, const QString& titulo) {
+    registro.push_back({tipo, texto, titulo, alMostrar ? alMostrar() : QString()});
+}
+
 void MensajesDoble::error(const QString& texto, const QString& titulo) {
-    registro.push_back({Tipo::Error, texto, titulo});
+    anotar(Tipo::Error, texto, titulo);
 }
 
 void MensajesDoble::aviso(const QString& texto, const QString& titulo) {
-    registro.push_back({Tipo::Aviso, texto, titulo});
+    anotar(Tipo::Aviso, texto, titulo);
 }
 
 void MensajesDoble::informacion(const QString& texto, const QString& titulo) {
-    registro.push_back({Tipo::Informacion, texto, titulo});
+    anotar(Tipo::Informacion, texto, titulo);
 }
 
 bool MensajesDoble::pregunta(const QString& texto, const QString& titulo) {
-    registro.push_back({Tipo::Pregunta, texto, titulo});
+    anotar(Tipo::Pregunta, texto, titulo);
     if (respuestas.empty()) return false;
     const bool si = respuestas.front();
     respuestas.pop_front();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/DialogosFichero.h"
@@ -16,7 +17,8 @@
 namespace velmora::pruebas {
 
 // Records every message box and answers questions from a script (No when the script is empty,
-// which is what the preselected button would give).
+// which is what the preselected button would give). `alMostrar`, when set, is asked what stands
+// behind each box at the moment it opens, and its answer is recorded with the box.
 class MensajesDoble final : public Mensajes {
   public:
     enum class Tipo { Error, Aviso, Informacion, Pregunta };
@@ -24,6 +26,7 @@ class MensajesDoble final : public Mensajes {
         Tipo tipo;
         QString texto;
         QString titulo;
+        QString detras;
     };
 
     void error(const QString& texto, const QString& titulo) override;
@@ -33,6 +36,10 @@ class MensajesDoble final : public Mensajes {
 
     std::vector<Mensaje> registro;
     std::deque<bool> respuestas;
+    std::function<QString()> alMostrar;
+
+  private:
+    void anotar(Tipo tipo, const QString& texto, const QString& titulo);
 };
 
 // Answers file dialogs from a script and records what each one was asked.
