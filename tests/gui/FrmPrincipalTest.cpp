@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "engine/ReductorCobertura.h"
 #include "engine/Textos.h"
+#include "engine/ui/CajaNumerica.h"
 #include "engine/ui/Celda.h"
 #include "gui/VentanaPrueba.h"
 
@@ -414,6 +416,54 @@ TEST_F(FrmPrincipalTest, NumericBoxesLetOnlyDigitsIn) {
     porcentaje->paste();
     EXPECT_EQ(porcentaje->text(), "125");
     EXPECT_EQ(combinacion().ajustes.porcentaje, "125");
+}
+
+// Keys sent as X11 delivers them: editing keys carry a control character as their text, and
+// they must still edit; only typed characters go through the mask.
+TEST_F(FrmPrincipalTest, EditingKeysKeepTheirMeaningInTheNumericBoxes) {
+    const struct {
+        const char* nombre;
+        int cursor;  // -1: everything selected
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* texto;
+        const char* despues;  // typed next, to show where the cursor went
+        const char* queda;
+    } casos[] = {
+        {"Delete", 1, Qt::Key_Delete, Qt::NoModifier, "\x7f", "", "134"},
+        {"Backspace", 1, Qt::Key_Backspace, Qt::NoModifier, "\b", "", "234"},
+        {"Ctrl+V", 4, Qt::Key_V, Qt::ControlModifier, "\x16", "", "1234506"},
+        {"Ctrl+X", -1, Qt::Key_X, Qt::ControlModifier, "\x18", "", ""},
+        {"Left", 4, Qt::Key_Left, Qt::NoModifier, "", "9", "12394"},
+        {"Home", 4, Qt::Key_Home, Qt::NoModifier, "", "9", "91234"},
+        {"End", 0, Qt::Key_End, Qt::NoModifier, "", "9", "12349"},
+        {"a", 4, Qt::Key_A, Qt::NoModifier, "a", "", "1234"},
+        {"Enter", 4, Qt::Key_Return, Qt::NoModifier, "\r", "", "1234"},
+    };
+    const char* cajas[] = {"txtPorcentaje", "txtNColumnas", "txtSECTOR", "txtPasadas",
+                           "txtSemilla"};
+    // The five boxes are one widget, and some are disabled by the panel rules: the keys go to a
+    // box of the same kind outside the window.
+    for (const char* nombre : cajas) {
+        ASSERT_NE(ventana->findChild<CajaNumerica*>(QString::fromLatin1(nombre)), nullptr)
+            << nombre;
+    }
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CajaNumerica caja(ModoMascara::Entero);
+        caja.setText(QStringLiteral("1234"));
+        if (caso.cursor < 0) {
+            caja.selectAll();
+        } else {
+            caja.setCursorPosition(caso.cursor);
+        }
+        QApplication::clipboard()->setText(QStringLiteral("5x06"));
+        QKeyEvent evento(QEvent::KeyPress, caso.tecla, caso.modificadores,
+                         QString::fromLatin1(caso.texto));
+        QApplication::sendEvent(&caja, &evento);
+        if (*caso.despues != '\0') QTest::keyClicks(&caja, QString::fromLatin1(caso.despues));
+        EXPECT_EQ(caja.text().toStdString(), caso.queda);
+    }
 }
 
 TEST_F(FrmPrincipalTest, EnterInATeamBoxMovesToTheNextOne) {

@@ -27,6 +27,19 @@ class ValidadorMascara final : public QValidator {
     ModoMascara modo_;
 };
 
+// Only a typed character goes through the mask. Editing keys keep their meaning even where the
+// platform hands them over with a control character as their text (under X11 Delete comes with
+// 0x7F, Backspace with 0x08, Ctrl+V with 0x16), so the text alone does not tell a typed key.
+// Enter is judged by the mask, which refuses it with a beep.
+bool EsTecleado(const QKeyEvent& evento) {
+    const QString texto = evento.text();
+    const bool atajo =
+        evento.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (texto.size() != 1 || atajo) return false;
+    return texto.front().isPrint() || evento.key() == Qt::Key_Return ||
+           evento.key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
 CajaNumerica::CajaNumerica(ModoMascara modo, QWidget* padre) : QLineEdit(padre), modo_(modo) {
@@ -34,13 +47,9 @@ CajaNumerica::CajaNumerica(ModoMascara modo, QWidget* padre) : QLineEdit(padre),
     setValidator(new ValidadorMascara(modo, this));
 }
 
-// Only keys that produce a character go through the mask, as in a key-press handler; cursor
-// and editing keys without text (arrows, Delete, shortcuts) behave as usual.
 void CajaNumerica::keyPressEvent(QKeyEvent* evento) {
-    const QString texto = evento->text();
-    const bool atajo = evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (texto.size() == 1 && !atajo) {
-        const QChar c = texto.front();
+    if (EsTecleado(*evento)) {
+        const QChar c = evento->text().front();
         const char tecla = c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x7f';
         if (Mascara(this->text().toStdString(), tecla, modo_) == 0) {
             QApplication::beep();
