@@ -22,7 +22,8 @@ class DialogosFichero {
 
     int indiceFiltro() const { return indiceFiltro_; }
 
-    // "desc|pattern|..." as the platform's name filters, one "desc (patterns)" per entry.
+    // "desc|pattern|..." as the platform's name filters, one "desc (patterns)" per entry; the
+    // pattern "*.*" becomes "*", since it stands for every file, extension or not.
     static QStringList FiltrosPlataforma(const QString& filtro);
 
     struct Eleccion {

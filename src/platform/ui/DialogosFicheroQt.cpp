@@ -7,12 +7,14 @@ namespace velmora {
 
 namespace {
 
-DialogosFichero::Eleccion Ejecutar(QFileDialog& dialogo, const QStringList& filtros,
-                                   int indiceInicial) {
+void PonerFiltros(QFileDialog& dialogo, const QStringList& filtros, int indiceInicial) {
     dialogo.setNameFilters(filtros);
     if (indiceInicial >= 0 && indiceInicial < filtros.size()) {
         dialogo.selectNameFilter(filtros[indiceInicial]);
     }
+}
+
+DialogosFichero::Eleccion Ejecutar(QFileDialog& dialogo, const QStringList& filtros) {
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) {
         return {QString(), -1};
     }
@@ -27,7 +29,8 @@ DialogosFichero::Eleccion DialogosFicheroQt::abrir(const QStringList& filtros, i
     QFileDialog dialogo(QApplication::activeWindow(), titulo);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
-    return Ejecutar(dialogo, filtros, indiceInicial);
+    PonerFiltros(dialogo, filtros, indiceInicial);
+    return Ejecutar(dialogo, filtros);
 }
 
 DialogosFichero::Eleccion DialogosFicheroQt::guardar(const QStringList& filtros, int indiceInicial,
@@ -36,8 +39,11 @@ DialogosFichero::Eleccion DialogosFicheroQt::guardar(const QStringList& filtros,
     QFileDialog dialogo(QApplication::activeWindow(), titulo);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
+    // The name goes in after the filter: choosing a filter in a save dialog gives the name in
+    // the box the filter's extension, and "Sin guardar.xml" would turn into "Sin guardar.XML".
+    PonerFiltros(dialogo, filtros, indiceInicial);
     dialogo.selectFile(nombrePropuesto);
-    return Ejecutar(dialogo, filtros, indiceInicial);
+    return Ejecutar(dialogo, filtros);
 }
 
 }  // namespace velmora
