@@ -20,7 +20,8 @@ void GuardarBaseXML(Combinacion& c, Mensajes& mensajes, DialogosFichero& dialogo
     const QString ruta = dialogos.DialogoGuardar(
         kFiltroBase, QStringLiteral("Guardar una BASE de quinigol en XML"), propuesto);
     if (ruta.isEmpty()) return;
-    if (!EscribirFichero(ruta, ComponerBaseXML(c, reloj.ahora())).isEmpty()) {
+    const QByteArray documento = ComponerBaseXML(c, reloj.ahora());
+    if (documento.isEmpty() || !EscribirFichero(ruta, documento).isEmpty()) {
         mensajes.error(QStringLiteral("ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO"));
         return;
     }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QXmlStreamWriter>
 
+#include "engine/NombreEquipo.h"
 #include "engine/Textos.h"
 #include "files/NombreSinCarpeta.h"
 
@@ -60,6 +61,9 @@ class Escritor {
         vacio(nombre);
         atributo("valor", valor);
     }
+    // The writer leaves out a character XML cannot carry (most control characters) and says
+    // so only here.
+    bool completo() const { return !xml_.hasError(); }
 
   private:
     QXmlStreamWriter xml_;
@@ -280,15 +284,38 @@ class Seccion {
     QString problema_;
 };
 
+// A name from the file as the combination may hold it; what had to be changed is a problem of
+// the section.
+std::string NombreLeido(Seccion& s, const QString& leido, int equipo) {
+    const NombreEquipo ajustado = AjustarNombreEquipo(leido.toStdString());
+    if (ajustado.conControl) {
+        s.anotar(QStringLiteral("el nombre del equipo %1 tenía caracteres de control, que se han "
+                                "quitado")
+                     .arg(equipo + 1));
+    }
+    if (ajustado.cortado) {
+        s.anotar(QStringLiteral("el nombre del equipo %1 tiene más de %2 caracteres y se ha "
+                                "cortado a \"%3\"")
+                     .arg(equipo + 1)
+                     .arg(kLongitudNombreEquipo)
+                     .arg(QString::fromStdString(ajustado.nombre)));
+    }
+    return ajustado.nombre;
+}
+
 void LeerPartidos(const QDomElement& seccion, Combinacion& c, QString& errores) {
     Seccion s;
     c.tooltipEquipos.clear();
     PorCadaHijo(seccion, [&](const QDomElement& partido) {
         int n = 0;
         if (!s.entero(partido, "numero", 1, kPartidos, n)) return;
-        QString nombre;
-        if (s.texto(partido, "equipo1", nombre)) c.equipos[2 * (n - 1)] = nombre.toStdString();
-        if (s.texto(partido, "equipo2", nombre)) c.equipos[2 * (n - 1) + 1] = nombre.toStdString();
+        for (int lado = 0; lado < 2; ++lado) {
+            const int equipo = 2 * (n - 1) + lado;
+            QString nombre;
+            if (s.texto(partido, lado == 0 ? "equipo1" : "equipo2", nombre)) {
+                c.equipos[equipo] = NombreLeido(s, nombre, equipo);
+            }
+        }
     });
     s.anotarEn(errores, "PARTIDOS");
 }
@@ -516,6 +543,9 @@ void LeerFiltro(const QDomElement& filtro, Filtros& f, QString& errores) {
 }  // namespace
 
 QByteArray ComponerBaseXML(const Combinacion& c, const QDateTime& momento, const QLocale& locale) {
+    for (const std::string& nombre : c.equipos) {
+        if (TieneCaracteresDeControl(nombre)) return {};
+    }
     QByteArray texto;
     {
         Escritor e(&texto);
@@ -544,6 +574,7 @@ QByteArray ComponerBaseXML(const Combinacion& c, const QDateTime& momento, const
         EscribirFiltros(e, c.filtros);
         e.cerrar();
         e.cerrar();
+        if (!e.completo()) return {};
     }
     // The writer escapes ">" inside values, so every ">" left closes a tag.
     texto.replace('>', QByteArrayLiteral(">\r\n"));

@@ -6,6 +6,7 @@
 
 #include "engine/AjustesReduccion.h"
 #include "engine/Combinacion.h"
+#include "engine/NombreEquipo.h"
 #include "engine/Textos.h"
 
 namespace velmora {
@@ -439,6 +440,49 @@ TEST(AjustesReduccion, NumericValueReadsLeadingDigitsAndSaturates) {
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(ValorNumerico(caso.texto), caso.valor) << '"' << caso.texto << '"';
+    }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// One rule for every way a team name arrives: no control characters, then at most 21
+// characters (not UTF-8 bytes), never cutting a character in two.
+TEST(NombreEquipo, KeepsTwentyOneCharactersWithoutControlCharacters) {
+    const std::string veinte(20, 'a');
+    const struct {
+        std::string entra;
+        std::string queda;
+        bool conControl;
+        bool cortado;
+    } casos[] = {
+        {"Real Madrid", "Real Madrid", false, false},
+        {"", "", false, false},
+        {"Deportivo Alavés Fútb", "Deportivo Alavés Fútb", false, false},  // 21, 23 bytes
+        {"Real Sociedad de Fútbol B", "Real Sociedad de Fútb", false, true},
+        {"Ñandú Ñandú Ñandú Ñandú", "Ñandú Ñandú Ñandú Ñan", false, true},
+        {veinte + "\xF0\x9F\x98\x80", veinte, false, true},  // two UTF-16 units do not fit
+        {veinte + "\xF0\x9F\x98\x80" + "b", veinte, false, true},
+        {"Betis\tB", "BetisB", true, false},
+        {"Be\x01tis\r\n", "Betis", true, false},
+        {"Betis\x7f", "Betis", true, false},
+        {"Betis\xC2\x85 B", "Betis B", true, false},  // U+0085, a C1 control
+        {"Betis\xC2\xA0"
+         "B",
+         "Betis\xC2\xA0"
+         "B",
+         false, false},  // U+00A0 is not one
+        {"\t" + veinte + "bc", veinte + "b", true, true},
+    };
+    for (const auto& caso : casos) {
+        const NombreEquipo n = AjustarNombreEquipo(caso.entra);
+        EXPECT_EQ(n.nombre, caso.queda) << caso.entra;
+        EXPECT_EQ(n.conControl, caso.conControl) << caso.entra;
+        EXPECT_EQ(n.cortado, caso.cortado) << caso.entra;
+        EXPECT_EQ(TieneCaracteresDeControl(caso.entra), caso.conControl) << caso.entra;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -323,6 +324,51 @@ TEST_F(BaseXMLTest, OpeningInFileModeKeepsNamesBaseAndFileName) {
     EXPECT_EQ(c.ajustes.tipo, 3);
     EXPECT_TRUE(c.filtros.activado[0]);
     EXPECT_EQ(c.filtros.cbGoles[10].pronostico[11], "M  ");
+}
+
+// A name from the file follows the rule of every team name: the combination, the window, the
+// saved file and the summary report never see more than 21 characters or a control character,
+// and the load says what it changed.
+TEST_F(BaseXMLTest, TeamNamesAreCutToTwentyOneCharactersAndLoseControlCharacters) {
+    Combinacion c;
+    const CargaBaseXML carga = CargarBaseXML(
+        c, conSecciones("<Partidos>"
+                        "<partido numero='1' equipo1='Real Sociedad de Fútbol B' "
+                        "equipo2='Deportivo Alavés Fútb'/>"
+                        "<partido numero='2' equipo1='Betis&#9;B&#127;' equipo2='Ca&#133;diz'/>"
+                        "</Partidos>"));
+    EXPECT_EQ(c.equipos[0], "Real Sociedad de Fútb");
+    EXPECT_EQ(c.equipos[1], "Deportivo Alavés Fútb");  // 21 characters: whole
+    EXPECT_EQ(c.equipos[2], "BetisB");
+    EXPECT_EQ(c.equipos[3], "Cadiz");
+    // The section keeps its last problem.
+    EXPECT_EQ(carga.errores.toStdString(),
+              "PARTIDOS : el nombre del equipo 4 tenía caracteres de control, que se han "
+              "quitado\r\n");
+
+    const CargaBaseXML largo =
+        CargarBaseXML(c, conSecciones("<Partidos><partido numero='6' equipo1='A' "
+                                      "equipo2='Club Atlético Osasuna Promesas'/></Partidos>"));
+    EXPECT_EQ(c.equipos[11], "Club Atlético Osasuna");
+    EXPECT_EQ(largo.errores.toStdString(),
+              "PARTIDOS : el nombre del equipo 12 tiene más de 21 caracteres y se ha cortado a "
+              "\"Club Atlético Osasuna\"\r\n");
+}
+
+// The file never holds something other than what the set-up holds: a value XML cannot carry is
+// not left out silently, and a team name with a control character is not written at all.
+TEST_F(BaseXMLTest, ASetUpTheFileCannotHoldComposesNothing) {
+    const std::function<void(Combinacion&)> casos[] = {
+        [](Combinacion& c) { c.equipos[3] = "Be\x01tis"; },
+        [](Combinacion& c) { c.equipos[3] = "Betis\tB"; },  // XML could carry it; a name may not
+        [](Combinacion& c) { c.tooltipFicheroAscii = "/datos/a\x02.txt"; },
+    };
+    for (const auto& estropear : casos) {
+        Combinacion c;
+        estropear(c);
+        EXPECT_TRUE(ComponerBaseXML(c, momento).isEmpty());
+    }
+    EXPECT_FALSE(ComponerBaseXML(Combinacion(), momento).isEmpty());
 }
 
 TEST_F(BaseXMLTest, AFileWithoutFiltersLeavesEveryKindEmptyAndOff) {

@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 
@@ -85,6 +87,46 @@ TEST_F(FicherosVentanaTest, LoadProblemsAndAFailedSaveAreTold) {
     ASSERT_EQ(mensajes.registro.size(), 3u);
     EXPECT_EQ(mensajes.registro[2].texto, "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO");
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtFicheroBASE"))->text(), "roto.xml");
+}
+
+// One rule for team names wherever they come from: a box keeps no control character (a
+// pasted one beeps and goes), a long name read from a file is cut in the model and the window
+// alike and the load says so, and a name that still holds a control character is not saved.
+TEST_F(FicherosVentanaTest, TeamNamesFollowOneRuleInTheBoxesTheLoadAndTheSave) {
+    auto* caja = control<QLineEdit>(QStringLiteral("txtPartido(2)"));
+    caja->clear();
+    QApplication::clipboard()->setText(QStringLiteral("Betis\tB\x01"));
+    caja->paste();
+    EXPECT_EQ(caja->text().toStdString(), "BetisB");
+    EXPECT_EQ(combinacion().equipos[2], "BetisB");
+
+    const QString largo = carpeta.filePath(QStringLiteral("largo.xml"));
+    {
+        QFile f(largo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "<XML><BASE><Partidos><partido numero='1' equipo1='Real Sociedad de F\xC3\xBAtbol "
+            "B' equipo2='Eibar'/></Partidos></BASE></XML>");
+    }
+    dialogos.respuestas = {{largo, 0}};
+    control<QAction>(QStringLiteral("menuAbrirBaseXML"))->trigger();
+    EXPECT_EQ(combinacion().equipos[0], "Real Sociedad de Fútb");
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtPartido(0)"))->text(),
+              QString::fromStdString(combinacion().equipos[0]));
+    ASSERT_EQ(mensajes.registro.size(), 1u);
+    EXPECT_TRUE(mensajes.registro[0].texto.contains(QStringLiteral("\r\nPARTIDOS : ")));
+
+    combinacion().equipos[1] = "Eibar\n";  // not through a box or a file
+    combinacion().baseGuardada = false;
+    const QString ruta = carpeta.filePath(QStringLiteral("nueva.xml"));
+    dialogos.respuestas = {{ruta, 0}};
+    control<QAction>(QStringLiteral("menuGuardarBaseXML"))->trigger();
+    ASSERT_EQ(mensajes.registro.size(), 2u);
+    EXPECT_EQ(mensajes.registro[1].tipo, Tipo::Error);
+    EXPECT_EQ(mensajes.registro[1].texto, "ERROR AL GUARDAR EL FICHERO, FICHERO NO GUARDADO");
+    EXPECT_FALSE(QFile::exists(ruta));
+    EXPECT_FALSE(combinacion().baseGuardada);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtFicheroBASE"))->text(), "largo.xml");
 }
 
 TEST_F(FicherosVentanaTest, FilterSwitchesAreTheFilterStore) {

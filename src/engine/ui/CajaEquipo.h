@@ -4,11 +4,11 @@
 
 namespace velmora {
 
-// A team-name box: at most 21 characters; Enter asks to move on to the next box.
+// A team-name box: at most 21 characters and no control character, the rule of every team
+// name; Enter asks to move on to the next box.
 class CajaEquipo final : public QLineEdit {
     Q_OBJECT
   public:
-    static constexpr int kLongitudMaxima = 21;
     explicit CajaEquipo(QWidget* padre = nullptr);
 
   signals:
