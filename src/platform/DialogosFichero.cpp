@@ -11,14 +11,9 @@ QStringList DialogosFichero::FiltrosPlataforma(const QString& filtro) {
     for (int i = 0; i + 1 < partes.size(); i += 2) {
         QString descripcion = partes[i];
         descripcion.remove(kParentesisFinal);
-        QStringList patrones = partes[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& patron : patrones) {
-            // "*.*" means every file; as a pattern here it would hide names without a dot.
-            patron = patron.trimmed();
-            if (patron == QLatin1String("*.*")) patron = QStringLiteral("*");
-        }
-        filtros << QStringLiteral("%1 (%2)").arg(descripcion.trimmed(),
-                                                 patrones.join(QLatin1Char(' ')));
+        QString patrones = partes[i + 1];
+        patrones.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filtros << QStringLiteral("%1 (%2)").arg(descripcion.trimmed(), patrones.trimmed());
     }
     return filtros;
 }

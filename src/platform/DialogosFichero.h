@@ -22,8 +22,7 @@ class DialogosFichero {
 
     int indiceFiltro() const { return indiceFiltro_; }
 
-    // "desc|pattern|..." as the platform's name filters, one "desc (patterns)" per entry; the
-    // pattern "*.*" becomes "*", since it stands for every file, extension or not.
+    // "desc|pattern|..." as the platform's name filters, one "desc (patterns)" per entry.
     static QStringList FiltrosPlataforma(const QString& filtro);
 
     struct Eleccion {

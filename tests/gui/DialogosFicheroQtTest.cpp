@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -65,14 +66,19 @@ TEST(DialogosFicheroQt, AllFilesShowsNamesWithoutExtension) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     DialogosFicheroQt dialogos;
-    QStringList todos, base;
+    QStringList todos, base, entradas;
     AlAbrirse([&](QFileDialog& d) {
+        if (auto* tipos = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < tipos->count(); ++i) entradas << tipos->itemText(i);
+        }
         d.setDirectory(carpeta.path());
         base = Visibles(d, 1);
         d.selectNameFilter(d.nameFilters().value(1));
         todos = Visibles(d, 3);
     });
     dialogos.DialogoAbrir(kFiltroBase, QStringLiteral("Abrir"));
+    // The entry keeps its text and means every file.
+    EXPECT_EQ(entradas.join('|').toStdString(), "Fichero BASE (*.XML)|Todos los archivos (*.*)");
     EXPECT_EQ(todos.join(' ').toStdString(), "miBase nota.txt otra.xml");
     EXPECT_EQ(base.join(' ').toStdString(), "otra.xml");
 }

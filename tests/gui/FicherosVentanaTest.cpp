@@ -36,7 +36,7 @@ TEST_F(FicherosVentanaTest, SavingAndOpeningTheSetUpGoThroughTheFileDialogs) {
     EXPECT_EQ(dialogos.peticiones[0].titulo, "Guardar una BASE de quinigol en XML");
     EXPECT_EQ(dialogos.peticiones[0].nombrePropuesto, "Sin guardar.xml");
     EXPECT_EQ(dialogos.peticiones[0].filtros,
-              (QStringList{"Fichero BASE (*.XML)", "Todos los archivos (*)"}));
+              (QStringList{"Fichero BASE (*.XML)", "Todos los archivos (*.*)"}));
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtFicheroBASE"))->text(), "mi base.xml");
     EXPECT_TRUE(combinacion().baseGuardada);
     EXPECT_TRUE(leer(ruta).contains("equipo1=\"Betis\""));

@@ -63,7 +63,7 @@ TEST(DialogosFichero, FilterTextBecomesOneDescriptionWithPatternPerEntry) {
         QString texto;
         QStringList filtros;
     } casos[] = {
-        {kFiltroBase, {"Fichero BASE (*.XML)", "Todos los archivos (*)"}},  // "*.*": every file
+        {kFiltroBase, {"Fichero BASE (*.XML)", "Todos los archivos (*.*)"}},
         {"Ficheros ASCII (*.TXT;*.ASC)|*.TXT;*.ASC|", {"Ficheros ASCII (*.TXT *.ASC)"}},
         {"Equipos|*.txt|", {"Equipos (*.txt)"}},
         {"Premios (*.xml)|*.XML|", {"Premios (*.XML)"}},
