@@ -84,6 +84,9 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
 
     InicializarFiltros(combinacion_.filtros);
     refrescar();
+    // Switching the view or the Base source changes what the form holds, not where it stands:
+    // it keeps the width of the Resultados view, its widest.
+    formulario->setMinimumWidth(formulario->sizeHint().width());
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { salidaConfirmada_ = true; });
 }
 

@@ -53,7 +53,7 @@ void Atenuar(QRadioButton* opcion, bool atenuada) {
 void Visor(QLabel* visor, const QString& mayor) {
     visor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     visor->setFrameShape(QFrame::StyledPanel);
-    visor->setFixedWidth(visor->fontMetrics().horizontalAdvance(mayor) + 14);
+    visor->setFixedWidth(visor->fontMetrics().horizontalAdvance(mayor) + 10);
 }
 
 }  // namespace
@@ -87,9 +87,13 @@ QWidget* FrmPrincipal::crearSeleccionBase() {
     txtFicheroASCII_ = new QLineEdit;
     txtFicheroASCII_->setObjectName(QStringLiteral("txtFicheroASCII"));
     txtFicheroASCII_->setReadOnly(true);
-    txtFicheroASCII_->setMinimumWidth(80);
+    txtFicheroASCII_->setMinimumWidth(70);
     cmdDesdeFichero_ = new QPushButton(QStringLiteral("Ascii"));
     cmdDesdeFichero_->setObjectName(QStringLiteral("cmdDesdeFichero"));
+    // As wide as its word: the style's wider minimum for push buttons would not let the file
+    // row of this mode fit a small screen.
+    cmdDesdeFichero_->setFixedWidth(
+        cmdDesdeFichero_->fontMetrics().horizontalAdvance(cmdDesdeFichero_->text()) + 20);
     cmdAbrirFiltrosSOLO_ =
         crearImagen(QStringLiteral("cmdAbrirFiltrosSOLO"), Icono::Abrir,
                     QStringLiteral("Abrir SOLO los filtros para aplicarlos al fichero ASCII"));

@@ -28,12 +28,16 @@ class AspectoVentanaTest : public VentanaPrueba {
 };
 
 TEST_F(AspectoVentanaTest, TheWindowFitsA1024x768Screen) {
-    // Room left for the window frame and a desktop panel; with the advanced options open too.
+    // Room left for the window frame and a desktop panel; with the advanced options open, and
+    // with either Base source.
     clic(QStringLiteral("cmdOpcionesAvanzadas"));
-    asentar();
-    const QSize minimo = ventana->minimumSizeHint();
-    EXPECT_LE(minimo.width(), 1010);
-    EXPECT_LE(minimo.height(), 680);
+    for (const char* fuente : {"optQuinigolBase(0)", "optQuinigolBase(1)"}) {
+        clic(QLatin1String(fuente));
+        asentar();
+        const QSize minimo = ventana->minimumSizeHint();
+        EXPECT_LE(minimo.width(), 1010) << fuente;
+        EXPECT_LE(minimo.height(), 680) << fuente;
+    }
 }
 
 TEST_F(AspectoVentanaTest, ARowKeepsItsCountImagesAndWinningColumnBesideItsCells) {
@@ -64,6 +68,21 @@ TEST_F(AspectoVentanaTest, HiddenControlsLeaveNoHoles) {
     asentar();
     EXPECT_LT(hueco("lblApuImportadas", "lblApuCondicionadas"), 10);
     EXPECT_LT(hueco("optQuinigolBase(0)", "optQuinigolBase(1)"), 10);
+    // Nothing that stays shown moves when the source changes, nor when the view does.
+    const QRect equipo = caja(QStringLiteral("txtPartido(0)"));
+    const QRect reducidas = caja(QStringLiteral("lblApuestasReduccion"));
+    clic(QStringLiteral("optQuinigolBase(0)"));
+    clic(QStringLiteral("cmdSWITCH"));
+    asentar();
+    EXPECT_EQ(caja(QStringLiteral("txtPartido(0)")), equipo);
+    EXPECT_EQ(caja(QStringLiteral("lblApuestasReduccion")), reducidas);
+    EXPECT_LT(caja(QStringLiteral("lblApuestasPartido(0)")).left() -
+                  caja(QStringLiteral("lblSigno3(1)")).right(),
+              40);
+    clic(QStringLiteral("cmdSWITCH"));
+    clic(QStringLiteral("optQuinigolBase(1)"));
+    asentar();
+
     // Without the per-match counts the winning column comes next to the cells.
     EXPECT_LT(caja(QStringLiteral("lblResultado0(0)")).left() -
                   caja(QStringLiteral("lblPartido1(15)")).right(),
