@@ -61,6 +61,7 @@ TEST_F(AspectoVentanaTest, HiddenControlsLeaveNoHoles) {
     const auto hueco = [&](const char* arriba, const char* abajo) {
         return caja(QLatin1String(abajo)).top() - caja(QLatin1String(arriba)).bottom();
     };
+    ventana->resize(1024, 700);
     asentar();
     EXPECT_LT(hueco("lblApuIniciales", "lblApuCondicionadas"), 10);
     EXPECT_LT(hueco("optQuinigolBase(0)", "optQuinigolBase(1)"), 10);
@@ -72,6 +73,7 @@ TEST_F(AspectoVentanaTest, HiddenControlsLeaveNoHoles) {
     const QRect equipo = caja(QStringLiteral("txtPartido(0)"));
     const QRect reducidas = caja(QStringLiteral("lblApuestasReduccion"));
     clic(QStringLiteral("optQuinigolBase(0)"));
+    clic(QStringLiteral("cmdOpcionesAvanzadas"));
     clic(QStringLiteral("cmdSWITCH"));
     asentar();
     EXPECT_EQ(caja(QStringLiteral("txtPartido(0)")), equipo);
@@ -82,6 +84,7 @@ TEST_F(AspectoVentanaTest, HiddenControlsLeaveNoHoles) {
     clic(QStringLiteral("cmdSWITCH"));
     clic(QStringLiteral("optQuinigolBase(1)"));
     asentar();
+    EXPECT_EQ(caja(QStringLiteral("txtPartido(0)")), equipo);
 
     // Without the per-match counts the winning column comes next to the cells.
     EXPECT_LT(caja(QStringLiteral("lblResultado0(0)")).left() -
