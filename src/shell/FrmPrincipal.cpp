@@ -82,13 +82,12 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
     setCentralWidget(central);
     ordenarTabulacion();
 
-    // Switching the view or the Base source changes what the form holds, not where it stands:
-    // its width is fixed to what the widest of them needs. Before the first refresh nothing is
-    // hidden yet, so the minimum counts the controls of every view and source.
-    formulario->setFixedWidth(formulario->minimumSizeHint().width());
-
     InicializarFiltros(combinacion_.filtros);
     refrescar();
+    // Switching the view or the Base source changes what the form holds, not where it stands:
+    // its width is fixed to what the widest of them needs, the Resultados view of a Base from
+    // zero, which the window starts with.
+    formulario->setFixedWidth(formulario->minimumSizeHint().width());
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { salidaConfirmada_ = true; });
 }
 

@@ -28,6 +28,9 @@ class AspectoVentanaTest : public VentanaPrueba {
 };
 
 TEST_F(AspectoVentanaTest, TheWindowFitsA1024x768Screen) {
+    // It opens at the size of what it shows, with no empty band.
+    asentar();
+    EXPECT_EQ(ventana->size(), ventana->sizeHint());
     // Room left for the window frame and a desktop panel; with the advanced options open, and
     // with either Base source.
     clic(QStringLiteral("cmdOpcionesAvanzadas"));
@@ -37,6 +40,10 @@ TEST_F(AspectoVentanaTest, TheWindowFitsA1024x768Screen) {
         const QSize minimo = ventana->minimumSizeHint();
         EXPECT_LE(minimo.width(), 1010) << fuente;
         EXPECT_LE(minimo.height(), 680) << fuente;
+        // The lower panels fit the width the Base takes.
+        EXPECT_LE(caja(QStringLiteral("picContadores")).right(),
+                  caja(QStringLiteral("picBASE")).right())
+            << fuente;
     }
 }
 
