@@ -62,25 +62,38 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
     setWindowTitle(QString::fromUtf8(textos::kTituloVentana));
 
     crearMenus();
-    auto* central = new QWidget(this);
-    auto* columna = new QVBoxLayout(central);
-    columna->setContentsMargins(8, 6, 8, 8);
+    // The form keeps its natural size and a larger window centres it: stretching it would only
+    // open gaps between controls that belong together.
+    auto* formulario = new QWidget;
+    formulario->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    auto* columna = new QVBoxLayout(formulario);
+    columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(8);
     columna->addWidget(crearCalcular());
     columna->addWidget(crearBase());
     auto* inferior = new QHBoxLayout;
     inferior->setSpacing(8);
-    inferior->addWidget(crearSeleccionBase());
+    inferior->addWidget(crearSeleccionBase(), 1);
     inferior->addWidget(crearOpcionesReduccion());
-    inferior->addWidget(crearFiltros());
-    inferior->addWidget(crearContadores(), 1);
+    inferior->addWidget(crearFiltros(), 1);
+    inferior->addWidget(crearContadores());
     columna->addLayout(inferior);
     columna->addWidget(crearOpcionesAvanzadas());
-    columna->addStretch(1);
+    auto* central = new QWidget(this);
+    auto* centro = new QHBoxLayout(central);
+    centro->setContentsMargins(6, 6, 6, 6);
+    centro->addStretch(1);
+    centro->addWidget(formulario, 0, Qt::AlignTop);
+    centro->addStretch(1);
     setCentralWidget(central);
+    ordenarTabulacion();
 
     InicializarFiltros(combinacion_.filtros);
     refrescar();
+    // Switching the view or the Base source changes what the form holds, not where it stands:
+    // its width is fixed to what the widest of them needs, the Resultados view of a Base from
+    // zero, which the window starts with.
+    formulario->setFixedWidth(formulario->minimumSizeHint().width());
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { salidaConfirmada_ = true; });
 }
 
@@ -117,8 +130,13 @@ QToolButton* FrmPrincipal::crearImagen(const QString& nombre, Icono icono, const
     imagen->setObjectName(nombre);
     imagen->setIcon(CrearIcono(icono));
     imagen->setIconSize(QSize(16, 16));
+    // A small frame around the picture, the same for every image command, so a row of them
+    // lines up with the Base cells.
+    imagen->setFixedSize(20, 20);
     imagen->setAutoRaise(true);
     imagen->setToolTip(tooltip);
+    // A picture has no text of its own: screen readers say what the tooltip says.
+    imagen->setAccessibleName(tooltip);
     imagen->setCursor(Qt::PointingHandCursor);
     return imagen;
 }

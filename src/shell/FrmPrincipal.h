@@ -62,6 +62,7 @@ class FrmPrincipal final : public QMainWindow {
     QWidget* crearFiltros();
     QWidget* crearCalcular();
     QToolButton* crearImagen(const QString& nombre, Icono icono, const QString& tooltip);
+    void ordenarTabulacion();
 
     // Operations that need a confirmation or touch more than the Base.
     void cambiarVista();

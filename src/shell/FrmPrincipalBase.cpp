@@ -1,5 +1,6 @@
 // The Base editor of the main window: team names, both Base views, the per-match counts and the
-// winning column, laid out as one row per match.
+// winning column, laid out as one row per match. Every control keeps its natural width, so a row's
+// count, images and winning column stay beside its cells however wide the window is.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int kAltoFila = 24;
 constexpr int kEspacioFilas = 4;
-constexpr int kAnchoResultado = 34;
-constexpr int kAnchoSigno = 26;
 
 // A panel of six rows, one per match, that lines up with the other panels of the Base.
 QVBoxLayout* Columna(QWidget* panel) {
@@ -57,12 +56,13 @@ QWidget* FrmPrincipal::crearBase() {
     auto* marco = new QGroupBox(QStringLiteral("BASE DEL QUINIGOL"));
     marco->setObjectName(QStringLiteral("picBASE"));
     auto* rejilla = new QGridLayout(marco);
-    rejilla->setHorizontalSpacing(14);
+    rejilla->setContentsMargins(8, 6, 8, 8);
+    rejilla->setHorizontalSpacing(8);
     rejilla->setVerticalSpacing(kEspacioFilas);
 
     auto* tituloEquipos = Cabecera(QStringLiteral("Equipos"), QStringLiteral("lblTituloEquipos"));
     auto* imgInicializarPartidos =
-        crearImagen(QStringLiteral("imgInicializarPartidos"), Icono::Inicializar,
+        crearImagen(QStringLiteral("imgInicializarPartidos"), Icono::VaciarEquipos,
                     QStringLiteral("Inicializa el nombre de los partidos"));
     connect(imgInicializarPartidos, &QToolButton::clicked, this, [this] {
         combinacion_.vaciarEquipos();
@@ -103,7 +103,7 @@ QWidget* FrmPrincipal::crearBase() {
         refrescar();
     });
     auto* imgINICombinacion =
-        crearImagen(QStringLiteral("imgINICombinacion"), Icono::Inicializar,
+        crearImagen(QStringLiteral("imgINICombinacion"), Icono::InicializarCombinacion,
                     QStringLiteral("Inicializa toda la combinación y los filtros"));
     connect(imgINICombinacion, &QToolButton::clicked, this, &FrmPrincipal::inicializarCombinacion);
     auto* cabeceraBase = new QHBoxLayout;
@@ -123,7 +123,8 @@ QWidget* FrmPrincipal::crearBase() {
     cabeceraGanadora->setAlignment(Qt::AlignCenter);
     rejilla->addWidget(cabeceraGanadora, 0, 3);
 
-    rejilla->addWidget(crearEquipos(), 1, 0, Qt::AlignTop);
+    QWidget* equipos = crearEquipos();
+    rejilla->addWidget(equipos, 1, 0, Qt::AlignTop);
     auto* vistas = new QWidget;
     auto* pila = new QVBoxLayout(vistas);
     pila->setContentsMargins(0, 0, 0, 0);
@@ -132,10 +133,14 @@ QWidget* FrmPrincipal::crearBase() {
     rejilla->addWidget(vistas, 1, 1, Qt::AlignTop | Qt::AlignLeft);
     rejilla->addWidget(crearNumeroApuestas(), 1, 2, Qt::AlignTop);
     rejilla->addWidget(crearColumnaGanadora(), 1, 3, Qt::AlignTop);
-    rejilla->setColumnStretch(1, 1);
+    // Space the panels below leave over goes after the last column, never between a row's cells
+    // and its count.
+    rejilla->setColumnStretch(4, 1);
 
-    ocupables_.insert(ocupables_.end(), {imgInicializarPartidos, cmdAlAzar_, imgALLPronostico_,
-                                         imgINIPronostico_, imgINICombinacion, picNumeroApuestas_});
+    // The captions go grey with the controls they name.
+    ocupables_.insert(ocupables_.end(), {tituloEquipos, equipos, imgInicializarPartidos, cmdAlAzar_,
+                                         imgALLPronostico_, imgINIPronostico_, imgINICombinacion,
+                                         lblEtiquetaNApu_, picNumeroApuestas_, cabeceraGanadora});
     return marco;
 }
 
@@ -152,7 +157,9 @@ QWidget* FrmPrincipal::crearEquipos() {
         for (int t : {2 * m, 2 * m + 1}) {
             auto* caja = new CajaEquipo;
             caja->setObjectName(NombreMatriz("txtPartido", t));
-            caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12);
+            // Room for a usual club name ("R. Valladolid", "Athletic Club") at a glance; longer
+            // ones scroll inside the box.
+            caja->setFixedWidth(caja->fontMetrics().averageCharWidth() * 13 + 8);
             connect(caja, &QLineEdit::textChanged, this, [this, t](const QString& texto) {
                 if (!refrescando_) combinacion_.equipos[t] = texto.toStdString();
             });
@@ -162,7 +169,6 @@ QWidget* FrmPrincipal::crearEquipos() {
                 destino->selectAll();
             });
             txtPartido_[t] = caja;
-            ocupables_.push_back(caja);
             contenido->addWidget(caja);
             if (t % 2 == 0) contenido->addWidget(new QLabel(QStringLiteral("-")));
         }
@@ -175,17 +181,19 @@ QWidget* FrmPrincipal::crearVistaResultados() {
     picBASEporRESULTADOS_ = new QWidget;
     picBASEporRESULTADOS_->setObjectName(QStringLiteral("picBASEporRESULTADOS"));
     QVBoxLayout* filas = Columna(picBASEporRESULTADOS_);
+    const int ancho = Celda::anchoPara(QStringLiteral("M M"));
     for (int m = 0; m < kPartidos; ++m) {
         QHBoxLayout* contenido = nullptr;
         QWidget* fila = Fila(picBASEporRESULTADOS_, contenido);
         fila->setObjectName(NombreMatriz("picBASERESUL", m));
+        contenido->setSpacing(1);
         const QByteArray matriz = "lblPartido" + QByteArray::number(m + 1);
         for (int i = 0; i < kResultados; ++i) {
             auto* celda =
                 new Celda(QString::fromStdString(TextoRejilla(static_cast<Resultado>(i + 1))),
                           Celda::Estilo::Base);
             celda->setObjectName(NombreMatriz(matriz.constData(), i));
-            celda->setFixedWidth(kAnchoResultado);
+            celda->setFixedWidth(ancho);
             connect(celda, &Celda::pulsada, this, [this, m, i] {
                 combinacion_.clicResultado(m, i);
                 refrescar();
@@ -204,6 +212,7 @@ QWidget* FrmPrincipal::crearVistaPronostico() {
     picBASEporPRONOSTICO_->setObjectName(QStringLiteral("picBASEporPRONOSTICO"));
     QVBoxLayout* filas = Columna(picBASEporPRONOSTICO_);
     static const char* kMatrices[kSignos] = {"lblSigno0", "lblSigno1", "lblSigno2", "lblSigno3"};
+    const int ancho = Celda::anchoPara(QStringLiteral("M")) + 4;
     for (int m = 0; m < kPartidos; ++m) {
         QHBoxLayout* contenido = nullptr;
         QWidget* fila = Fila(picBASEporPRONOSTICO_, contenido);
@@ -213,7 +222,7 @@ QWidget* FrmPrincipal::crearVistaPronostico() {
                 auto* celda = new Celda(QString(QLatin1Char(LetraSigno(static_cast<Signo>(s)))),
                                         Celda::Estilo::Base);
                 celda->setObjectName(NombreMatriz(kMatrices[s], t));
-                celda->setFixedWidth(kAnchoSigno);
+                celda->setFixedWidth(ancho);
                 connect(celda, &Celda::pulsada, this, [this, t, s] {
                     combinacion_.clicSigno(t, static_cast<Signo>(s));
                     refrescar();
@@ -268,6 +277,7 @@ QWidget* FrmPrincipal::crearColumnaGanadora() {
     QVBoxLayout* filas = Columna(panel);
     static const char* kMatrices[kSignos] = {"lblResultado0", "lblResultado1", "lblResultado2",
                                              "lblResultadoM"};
+    const int ancho = Celda::anchoPara(QStringLiteral("M"));
     for (int m = 0; m < kPartidos; ++m) {
         QHBoxLayout* contenido = nullptr;
         QWidget* fila = Fila(panel, contenido);
@@ -276,7 +286,7 @@ QWidget* FrmPrincipal::crearColumnaGanadora() {
                 auto* celda = new Celda(QString(QLatin1Char(LetraSigno(static_cast<Signo>(s)))),
                                         Celda::Estilo::Ganadora);
                 celda->setObjectName(NombreMatriz(kMatrices[s], t));
-                celda->setFixedWidth(20);
+                celda->setFixedWidth(ancho);
                 connect(celda, &Celda::pulsada, this, [this, t, s] {
                     combinacion_.clicGanadora(t, static_cast<Signo>(s));
                     refrescarBase();
@@ -284,7 +294,7 @@ QWidget* FrmPrincipal::crearColumnaGanadora() {
                 celdasGanadora_[t][s] = celda;
                 contenido->addWidget(celda);
             }
-            if (t % 2 == 0) contenido->addSpacing(8);
+            if (t % 2 == 0) contenido->addSpacing(6);
         }
         filas->addWidget(fila);
     }

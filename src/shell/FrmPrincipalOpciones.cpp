@@ -1,5 +1,6 @@
 // The lower half of the main window: the Base source, the reduction settings, the counters and
-// the "Calcular" bar with its progress and stop image.
+// the "Calcular" bar with its progress and stop image. A control that a mode hides gives its room
+// back, so no panel shows a hole, and nothing that stays visible moves when another one hides.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -35,11 +36,24 @@ void Poner(QLineEdit* caja, const std::string& texto) {
     if (caja->text() != nuevo) caja->setText(nuevo);
 }
 
+// The Base source not in use is dimmed. Only the enabled look changes: while the panel is
+// disabled both options take the style's disabled grey like every other caption.
 void Atenuar(QRadioButton* opcion, bool atenuada) {
     QPalette paleta = opcion->palette();
-    paleta.setColor(QPalette::WindowText,
-                    atenuada ? QColor(128, 128, 128) : QPalette().color(QPalette::WindowText));
+    for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
+        paleta.setColor(
+            grupo, QPalette::WindowText,
+            atenuada ? QColor(128, 128, 128) : QPalette().color(grupo, QPalette::WindowText));
+    }
     opcion->setPalette(paleta);
+}
+
+// A read-only box that shows a number (a counter, the cycle): wide enough for the largest one,
+// and no wider, so a wide window does not stretch it into an empty bar.
+void Visor(QLabel* visor, const QString& mayor) {
+    visor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    visor->setFrameShape(QFrame::StyledPanel);
+    visor->setFixedWidth(visor->fontMetrics().horizontalAdvance(mayor) + 10);
 }
 
 }  // namespace
@@ -47,8 +61,8 @@ void Atenuar(QRadioButton* opcion, bool atenuada) {
 QWidget* FrmPrincipal::crearSeleccionBase() {
     auto* panel = new QGroupBox(QStringLiteral("Base"));
     panel->setObjectName(QStringLiteral("picSeleccionBASE"));
-    auto* rejilla = new QGridLayout(panel);
-    rejilla->setVerticalSpacing(4);
+    auto* filas = new QVBoxLayout(panel);
+    filas->setSpacing(4);
 
     const QString etiquetas[2] = {QStringLiteral("Base desde cero ...."),
                                   QStringLiteral("Base desde fichero")};
@@ -64,7 +78,7 @@ QWidget* FrmPrincipal::crearSeleccionBase() {
     txtFicheroBASE_ = new QLineEdit;
     txtFicheroBASE_->setObjectName(QStringLiteral("txtFicheroBASE"));
     txtFicheroBASE_->setReadOnly(true);
-    txtFicheroBASE_->setMinimumWidth(170);
+    txtFicheroBASE_->setMinimumWidth(110);
     cmdAbrirBASE_ = crearImagen(QStringLiteral("cmdAbrirBASE"), Icono::Abrir,
                                 QStringLiteral("Abrir una BASE de quinigol en XML"));
     cmdGuardarBASE_ = crearImagen(QStringLiteral("cmdGuardarBASE"), Icono::Guardar,
@@ -73,9 +87,13 @@ QWidget* FrmPrincipal::crearSeleccionBase() {
     txtFicheroASCII_ = new QLineEdit;
     txtFicheroASCII_->setObjectName(QStringLiteral("txtFicheroASCII"));
     txtFicheroASCII_->setReadOnly(true);
-    txtFicheroASCII_->setMinimumWidth(170);
+    txtFicheroASCII_->setMinimumWidth(70);
     cmdDesdeFichero_ = new QPushButton(QStringLiteral("Ascii"));
     cmdDesdeFichero_->setObjectName(QStringLiteral("cmdDesdeFichero"));
+    // As wide as its word: the style's wider minimum for push buttons would not let the file
+    // row of this mode fit a small screen.
+    cmdDesdeFichero_->setFixedWidth(
+        cmdDesdeFichero_->fontMetrics().horizontalAdvance(cmdDesdeFichero_->text()) + 20);
     cmdAbrirFiltrosSOLO_ =
         crearImagen(QStringLiteral("cmdAbrirFiltrosSOLO"), Icono::Abrir,
                     QStringLiteral("Abrir SOLO los filtros para aplicarlos al fichero ASCII"));
@@ -90,23 +108,22 @@ QWidget* FrmPrincipal::crearSeleccionBase() {
     // The bet import behind this button comes with the bet files.
     cmdDesdeFichero_->setEnabled(false);
 
-    rejilla->addWidget(optQuinigolBase_[0], 0, 0, 1, 4);
-    rejilla->addWidget(txtFicheroBASE_, 1, 0, 1, 2);
-    rejilla->addWidget(cmdAbrirBASE_, 1, 2);
-    rejilla->addWidget(cmdGuardarBASE_, 1, 3);
-    rejilla->addWidget(optQuinigolBase_[1], 2, 0, 1, 4);
-    rejilla->addWidget(txtFicheroASCII_, 3, 0);
-    rejilla->addWidget(cmdDesdeFichero_, 3, 1);
-    rejilla->addWidget(cmdAbrirFiltrosSOLO_, 3, 2);
-    rejilla->addWidget(cmdGuardarFiltrosSOLO_, 3, 3);
-    rejilla->setRowStretch(4, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             txtFicheroBASE_, cmdAbrirBASE_, cmdGuardarBASE_, txtFicheroASCII_, cmdDesdeFichero_,
-             cmdAbrirFiltrosSOLO_, cmdGuardarFiltrosSOLO_}) {
-        QSizePolicy politica = w->sizePolicy();
-        politica.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(politica);
-    }
+    // Both options first, then the one file row of the source in use: choosing a source moves
+    // neither option under the pointer.
+    filas->addWidget(optQuinigolBase_[0]);
+    filas->addWidget(optQuinigolBase_[1]);
+    auto* ficheroBase = new QHBoxLayout;
+    ficheroBase->addWidget(txtFicheroBASE_, 1);
+    ficheroBase->addWidget(cmdAbrirBASE_);
+    ficheroBase->addWidget(cmdGuardarBASE_);
+    filas->addLayout(ficheroBase);
+    auto* ficheroAscii = new QHBoxLayout;
+    ficheroAscii->addWidget(txtFicheroASCII_, 1);
+    ficheroAscii->addWidget(cmdDesdeFichero_);
+    ficheroAscii->addWidget(cmdAbrirFiltrosSOLO_);
+    ficheroAscii->addWidget(cmdGuardarFiltrosSOLO_);
+    filas->addLayout(ficheroAscii);
+    filas->addStretch(1);
     ocupables_.push_back(panel);
     return panel;
 }
@@ -140,19 +157,25 @@ QWidget* FrmPrincipal::crearOpcionesReduccion() {
         if (!refrescando_) combinacion_.ajustes.modo = i;
     });
 
-    chkActivarCiclos_ = new QCheckBox;
+    // The caption belongs to the check box, so that clicking the word toggles it.
+    chkActivarCiclos_ = new QCheckBox(QStringLiteral("Ciclos :"));
     chkActivarCiclos_->setObjectName(QStringLiteral("chkActivarCiclos"));
     chkActivarCiclos_->setToolTip(QStringLiteral("Activa y desactiva los ciclos en la reducción"));
     connect(chkActivarCiclos_, &QCheckBox::toggled, this, [this](bool activo) {
         if (!refrescando_) combinacion_.ajustes.ciclos = activo;
     });
     lblCiclos_ = Etiqueta(QStringLiteral("0"), QStringLiteral("lblCiclos"));
-    lblCiclos_->setMinimumWidth(90);
+    Visor(lblCiclos_, QStringLiteral("Analizando ..."));
+    // The cycle is what the user watches while the panel around it is disabled: it keeps its
+    // full contrast.
+    QPalette paleta = lblCiclos_->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::WindowText,
+                    paleta.color(QPalette::Active, QPalette::WindowText));
+    lblCiclos_->setPalette(paleta);
     auto* ciclos = new QHBoxLayout;
     ciclos->addWidget(chkActivarCiclos_);
-    ciclos->addWidget(Etiqueta(QStringLiteral("Ciclos :")));
-    ciclos->addSpacing(4);
-    ciclos->addWidget(lblCiclos_, 1);
+    ciclos->addWidget(lblCiclos_);
+    ciclos->addStretch(1);
 
     auto* cmdOpcionesAvanzadas = new QPushButton(QStringLiteral("+"));
     cmdOpcionesAvanzadas->setObjectName(QStringLiteral("cmdOpcionesAvanzadas"));
@@ -162,7 +185,7 @@ QWidget* FrmPrincipal::crearOpcionesReduccion() {
     connect(cmdOpcionesAvanzadas, &QPushButton::clicked, this,
             [this] { picOpcionesREDUCTORES_->setVisible(true); });
     auto* imgINIOpciones =
-        crearImagen(QStringLiteral("imgINIOpciones"), Icono::Opciones,
+        crearImagen(QStringLiteral("imgINIOpciones"), Icono::InicializarOpciones,
                     QStringLiteral("Inicializa todas las opciones de reducción"));
     connect(imgINIOpciones, &QToolButton::clicked, this, [this] {
         combinacion_.ajustes.inicializar();
@@ -175,12 +198,13 @@ QWidget* FrmPrincipal::crearOpcionesReduccion() {
     rejilla->addWidget(cboTipoReduccion_, 1, 1);
     rejilla->addWidget(Etiqueta(QStringLiteral("Modo :")), 2, 0);
     rejilla->addWidget(cboModos_, 2, 1);
-    rejilla->addLayout(ciclos, 3, 0, 1, 2);
+    rejilla->addLayout(ciclos, 3, 0, 1, 3);
     auto* botones = new QHBoxLayout;
     botones->addWidget(cmdOpcionesAvanzadas);
     botones->addWidget(imgINIOpciones);
-    botones->addStretch(1);
-    rejilla->addLayout(botones, 0, 2, 4, 1, Qt::AlignTop);
+    rejilla->addLayout(botones, 0, 2);
+    rejilla->setColumnStretch(3, 1);
+    rejilla->setRowStretch(4, 1);
 
     ocupables_.insert(ocupables_.end(),
                       {panel, cmdOpcionesAvanzadas, imgINIOpciones, chkActivarCiclos_});
@@ -191,7 +215,8 @@ QWidget* FrmPrincipal::crearOpcionesAvanzadas() {
     auto* panel = new QGroupBox(QStringLiteral("OPCIONES AVANZADAS"));
     picOpcionesREDUCTORES_ = panel;
     panel->setObjectName(QStringLiteral("picOpcionesREDUCTORES"));
-    auto* fila = new QHBoxLayout(panel);
+    auto* filas = new QVBoxLayout(panel);
+    filas->setSpacing(4);
 
     optTipo_[0] = new QRadioButton(QStringLiteral("Nº Columnas"));
     optTipo_[1] = new QRadioButton(QStringLiteral("Porcentaje"));
@@ -249,29 +274,31 @@ QWidget* FrmPrincipal::crearOpcionesAvanzadas() {
     cerrar->setToolTip(QStringLiteral("Cerrar opciones avanzadas"));
     connect(cerrar, &QPushButton::clicked, this, [this] { picOpcionesREDUCTORES_->hide(); });
 
-    fila->addWidget(optTipo_[0]);
-    fila->addWidget(txtNColumnas_);
-    fila->addSpacing(10);
-    fila->addWidget(optTipo_[1]);
-    fila->addWidget(txtPorcentaje_);
-    fila->addWidget(cmdPorcentaje);
-    fila->addSpacing(16);
-    fila->addWidget(chkRandom_);
-    fila->addSpacing(10);
-    fila->addWidget(Etiqueta(QStringLiteral("Nº de ciclo inicial :")));
-    fila->addWidget(txtPasadas_);
-    fila->addSpacing(10);
-    fila->addWidget(lblSectores_);
-    fila->addWidget(txtSECTOR_);
-    fila->addSpacing(10);
-    fila->addWidget(Etiqueta(QStringLiteral("Semilla :")));
-    fila->addWidget(txtSemilla_);
-    fila->addStretch(1);
-    fila->addWidget(cerrar);
+    auto* objetivo = new QHBoxLayout;
+    objetivo->addWidget(optTipo_[0]);
+    objetivo->addWidget(txtNColumnas_);
+    objetivo->addSpacing(12);
+    objetivo->addWidget(optTipo_[1]);
+    objetivo->addWidget(txtPorcentaje_);
+    objetivo->addWidget(cmdPorcentaje);
+    objetivo->addSpacing(12);
+    objetivo->addWidget(chkRandom_);
+    objetivo->addStretch(1);
+    objetivo->addWidget(cerrar);
+    filas->addLayout(objetivo);
+    // The sectors go last: they hide with "007R", and nothing after them can move.
+    auto* busqueda = new QHBoxLayout;
+    busqueda->addWidget(Etiqueta(QStringLiteral("Nº de ciclo inicial :")));
+    busqueda->addWidget(txtPasadas_);
+    busqueda->addSpacing(12);
+    busqueda->addWidget(Etiqueta(QStringLiteral("Semilla :")));
+    busqueda->addWidget(txtSemilla_);
+    busqueda->addSpacing(12);
+    busqueda->addWidget(lblSectores_);
+    busqueda->addWidget(txtSECTOR_);
+    busqueda->addStretch(1);
+    filas->addLayout(busqueda);
 
-    QSizePolicy politica = panel->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);
-    panel->setSizePolicy(politica);
     panel->hide();
     ocupables_.push_back(panel);
     return panel;
@@ -292,16 +319,17 @@ QWidget* FrmPrincipal::crearFiltros() {
             if (!refrescando_) combinacion_.filtros.activado[k] = activo;
         });
         chkFiltros_[k] = caja;
-        rejilla->addWidget(caja, k % 3, k / 3);
+        // Row by row in the kinds' own order, which is also the reading and Tab order.
+        rejilla->addWidget(caja, k / 2, k % 2);
     }
-    auto* desactivar = crearImagen(QStringLiteral("imgDesactivarFiltros"), Icono::Nada,
+    auto* desactivar = crearImagen(QStringLiteral("imgDesactivarFiltros"), Icono::DesactivarFiltros,
                                    QStringLiteral("Desactiva todos los filtros sin eliminarlos"));
     connect(desactivar, &QToolButton::clicked, this, [this] {
         DesactivarFiltros(combinacion_.filtros);
         refrescar();
     });
     auto* informe =
-        crearImagen(QStringLiteral("imgVerInformeEliminadas"), Icono::Informe,
+        crearImagen(QStringLiteral("imgVerInformeEliminadas"), Icono::InformeEliminadas,
                     QStringLiteral("Ver informe de apuestas eliminadas en el Bloc de Notas"));
     connect(informe, &QToolButton::clicked, this, &FrmPrincipal::verInformeEliminadas);
     auto* imagenes = new QHBoxLayout;
@@ -310,6 +338,7 @@ QWidget* FrmPrincipal::crearFiltros() {
     imagenes->addStretch(1);
     rejilla->addLayout(imagenes, 3, 0, 1, 2);
     rejilla->setRowStretch(4, 1);
+    rejilla->setColumnStretch(2, 1);
     ocupables_.insert(ocupables_.end(), {panel, desactivar, informe});
     return panel;
 }
@@ -322,7 +351,7 @@ QWidget* FrmPrincipal::crearContadores() {
     auto* euros = Etiqueta(QStringLiteral("EUROS"));
     euros->setAlignment(Qt::AlignRight);
     rejilla->addWidget(euros, 0, 2);
-    auto* cmdVerResumen = crearImagen(QStringLiteral("cmdVerResumen"), Icono::Informe,
+    auto* cmdVerResumen = crearImagen(QStringLiteral("cmdVerResumen"), Icono::Resumen,
                                       QStringLiteral("Ver el resumen de la combinación"));
     connect(cmdVerResumen, &QToolButton::clicked, this, &FrmPrincipal::verResumen);
     rejilla->addWidget(cmdVerResumen, 0, 0, Qt::AlignLeft);
@@ -335,14 +364,7 @@ QWidget* FrmPrincipal::crearContadores() {
             Etiqueta(QStringLiteral("0"), QStringLiteral("lbl%1").arg(QLatin1String(nombre)));
         auto* eurosFila =
             Etiqueta(QStringLiteral("0"), QStringLiteral("lbl%1EURO").arg(QLatin1String(nombre)));
-        for (QLabel* l : {cuenta, eurosFila}) {
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            l->setMinimumWidth(90);
-            l->setFrameShape(QFrame::StyledPanel);
-            QSizePolicy politica = l->sizePolicy();
-            politica.setRetainSizeWhenHidden(true);
-            l->setSizePolicy(politica);
-        }
+        for (QLabel* l : {cuenta, eurosFila}) Visor(l, QStringLiteral("16.777.216"));
         rejilla->addWidget(etiqueta, n, 0);
         rejilla->addWidget(cuenta, n, 1);
         rejilla->addWidget(eurosFila, n, 2);
@@ -364,6 +386,7 @@ QWidget* FrmPrincipal::crearCalcular() {
     auto* imgCalcular =
         crearImagen(QStringLiteral("imgCalcular"), Icono::Calcular, QStringLiteral("Calcular"));
     imgCalcular->setIconSize(QSize(28, 28));
+    imgCalcular->setFixedSize(34, 34);
     connect(imgCalcular, &QToolButton::clicked, this, &FrmPrincipal::calcular);
 
     auto* picCalcular = new QFrame;
@@ -386,7 +409,7 @@ QWidget* FrmPrincipal::crearCalcular() {
     picFondoProgressBar_->setObjectName(QStringLiteral("picFondoProgressBar"));
     picFondoProgressBar_->setFrameShape(QFrame::StyledPanel);
     picFondoProgressBar_->setFixedHeight(18);
-    picFondoProgressBar_->setMinimumWidth(300);
+    picFondoProgressBar_->setMinimumWidth(200);
     lblProgressBar_ = new QLabel(picFondoProgressBar_);
     lblProgressBar_->setObjectName(QStringLiteral("lblProgressBar"));
     lblProgressBar_->setAutoFillBackground(true);
@@ -398,6 +421,7 @@ QWidget* FrmPrincipal::crearCalcular() {
     cmdDetener_ = crearImagen(QStringLiteral("cmdDetener"), Icono::Detener,
                               QStringLiteral("Detener el proceso"));
     cmdDetener_->setIconSize(QSize(24, 24));
+    cmdDetener_->setFixedSize(30, 30);
     QSizePolicy politica = cmdDetener_->sizePolicy();
     politica.setRetainSizeWhenHidden(true);
     cmdDetener_->setSizePolicy(politica);

@@ -5,7 +5,8 @@
 namespace velmora {
 
 // One clickable cell of the Base views and of the winning-column picker. Its look carries the
-// selection state.
+// selection state. It takes the keyboard focus like a button, shows it with a frame, and Space
+// toggles it as a click does.
 class Celda final : public QLabel {
     Q_OBJECT
   public:
@@ -19,11 +20,16 @@ class Celda final : public QLabel {
     void setSeleccionada(bool seleccionada);
     bool seleccionada() const { return seleccionada_; }
 
+    // The width that holds the widest caption of a cell array in the cells' bold letter.
+    static int anchoPara(const QString& texto);
+
   signals:
     void pulsada();
 
   protected:
     void mousePressEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 
   private:
     Estilo estilo_;
