@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,10 @@ TEST(TextosDeQt, AreSpanish) {
         << etiquetas.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(botones.contains(QStringLiteral("Guardar"))) << botones.join(',').toStdString();
     EXPECT_TRUE(botones.contains(QStringLiteral("Cancelar"))) << botones.join(',').toStdString();
+
+    // A context newer than Qt's Spanish catalogue: the file dialog's "Tipo" column.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder").toStdString(),
+              "Carpeta");
 
     QLineEdit caja;
     std::unique_ptr<QMenu> menu(caja.createStandardContextMenu());
