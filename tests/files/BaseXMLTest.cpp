@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
-
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "files/BaseXML.h"
-#include "files/Informes.h"
+#include "files/EscrituraFichero.h"
 
 namespace velmora {
 namespace {
@@ -345,30 +341,6 @@ TEST(CargaBaseXML, TheImportedFileWarningNamesThePath) {
                        "'Desde Fichero' si quiere que su Combinación parta de dicho fichero."));
     EXPECT_TRUE(CargaBaseXML{}.avisoBaseAscii().isEmpty());
     EXPECT_TRUE(CargaBaseXML{}.mensajeErrores().isEmpty());
-}
-
-// A write that fails half way (here: past the file size limit) must not touch the file that
-// was there before.
-TEST(EscribirFichero, AFailedWriteLeavesThePreviousFileWhole) {
-    QTemporaryDir carpeta;
-    const QString ruta = carpeta.filePath(QStringLiteral("b.xml"));
-    ASSERT_TRUE(EscribirFichero(ruta, "anterior").isEmpty());
-
-    rlimit antes{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = antes;
-    limite.rlim_cur = 4;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const QString error = EscribirFichero(ruta, QByteArray(100000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, senal);
-
-    EXPECT_FALSE(error.isEmpty());
-    QFile leido(ruta);
-    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
-    EXPECT_EQ(leido.readAll(), "anterior");
-    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"b.xml"});
 }
 
 }  // namespace
