@@ -52,8 +52,10 @@ ProgresoConsola::ProgresoConsola(const Combinacion& combinacion, QTextStream& er
     sigemptyset(&atender.sa_mask);
     for (int i = 0; i < kNumeroSenales; ++i) {
         sigaction(kSenales[i], nullptr, &gAnteriores[i]);
-        // A signal ignored by whoever started us (nohup) stays ignored.
-        gAtendidas[i] = gAnteriores[i].sa_handler != SIG_IGN;
+        // A hangup ignored by whoever started us (nohup) stays ignored. SIGINT is handled even
+        // when inherited as ignored: a script starts its background commands that way and must
+        // still be able to stop a run and keep its result.
+        gAtendidas[i] = kSenales[i] != SIGHUP || gAnteriores[i].sa_handler != SIG_IGN;
         if (gAtendidas[i]) sigaction(kSenales[i], &atender, nullptr);
     }
     reloj_.start();

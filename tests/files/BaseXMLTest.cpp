@@ -252,6 +252,32 @@ TEST_F(BaseXMLTest, AFileThatIsNotXmlLeavesTheClearedSetUpAndTheFicheroLine) {
     }
 }
 
+// Deep nesting is refused as a file that is not a set-up, however it is built: a set-up needs
+// six levels, and the document reader would take hours over 100,000.
+TEST_F(BaseXMLTest, DeeplyNestedFilesAreRefusedAsNotASetUp) {
+    const auto anidado = [](int niveles, const QByteArray& dentro) {
+        return QByteArray("<a>").repeated(niveles) + dentro + QByteArray("</a>").repeated(niveles);
+    };
+    const QByteArray ganadora = "<ColumnaGanadora valor='3'/>";
+    for (const QByteArray& contenido :
+         {"<XML><BASE>" + ganadora + anidado(100000, "") + "</BASE></XML>",
+          "<XML><BASE>" + ganadora + anidado(15, "") + "</BASE></XML>",
+          anidado(100000, "<b>")}) {  // and never closed
+        Combinacion c;
+        const CargaBaseXML carga = CargarBaseXML(c, escribir(contenido));
+        EXPECT_FALSE(carga.legible);
+        EXPECT_TRUE(carga.errores.startsWith(QStringLiteral("FICHERO : "))) << contenido.size();
+        EXPECT_EQ(c.ganadora(0), 0);
+    }
+    // Sixteen levels, more than a set-up uses, are still read.
+    Combinacion c;
+    const CargaBaseXML carga =
+        CargarBaseXML(c, escribir("<XML><BASE>" + ganadora + anidado(14, "") + "</BASE></XML>"));
+    EXPECT_TRUE(carga.legible);
+    EXPECT_EQ(carga.errores, QString());
+    EXPECT_EQ(c.ganadora(0), 3);
+}
+
 TEST_F(BaseXMLTest, BadValuesFailOnlyTheirItemAndAreReportedBySection) {
     Combinacion c;
     const CargaBaseXML carga = CargarBaseXML(
