@@ -1,24 +1,28 @@
 #include "cli/Carga.h"
 
 #include <QFile>
+#include <cerrno>
 
 #include "files/BaseXML.h"
+#include "files/CausasError.h"
 
 namespace velmora::cli {
 
-bool CargarBase(const QString& ruta, Combinacion& combinacion, NotificadorConsola& notificador) {
+Carga CargarBase(const QString& ruta, Combinacion& combinacion, NotificadorConsola& notificador) {
     QFile fichero(ruta);
+    errno = 0;
     if (!fichero.open(QIODevice::ReadOnly)) {
-        notificador.error(QStringLiteral("ERROR AL ABRIR EL FICHERO (") + fichero.errorString() +
-                          QStringLiteral(")"));
-        return false;
+        const int error = errno;
+        notificador.error(QStringLiteral("ERROR AL ABRIR EL FICHERO (") +
+                          CausaLectura(ruta, error) + QStringLiteral(")"));
+        return Carga::SinAbrir;
     }
     fichero.close();
     const CargaBaseXML carga = CargarBaseXML(combinacion, ruta);
     // Problems in the file are told, but what could be read is used, as in the window.
     if (!carga.errores.isEmpty()) notificador.aviso(carga.mensajeErrores());
     if (!carga.baseAscii.isEmpty()) notificador.aviso(carga.avisoBaseAscii());
-    return true;
+    return carga.legible ? Carga::Leida : Carga::Ilegible;
 }
 
 }  // namespace velmora::cli

@@ -5,9 +5,14 @@
 
 namespace velmora::cli {
 
+enum class Carga {
+    SinAbrir,  // the file could not be opened; the error is told
+    Ilegible,  // opened, but not a document: the cleared set-up and the "FICHERO" line
+    Leida,     // read, perhaps with problems in some sections (told as a warning)
+};
+
 // Loads a set-up file as "Abrir Base en XML" does in "Base desde cero" mode; the load problems
-// and the imported-file warning go to stderr. False, after an error message, when the file
-// cannot be opened at all.
-bool CargarBase(const QString& ruta, Combinacion& combinacion, NotificadorConsola& notificador);
+// and the imported-file warning go to stderr.
+Carga CargarBase(const QString& ruta, Combinacion& combinacion, NotificadorConsola& notificador);
 
 }  // namespace velmora::cli

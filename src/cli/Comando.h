@@ -16,6 +16,11 @@ namespace velmora::cli {
 // Exit statuses of every command.
 enum Salida { kExito = 0, kError = 1, kUso = 2 };
 
+// Any command that runs out of memory ends with this, and kError.
+inline const QString kErrorMemoria = QStringLiteral(
+    "ERROR: No hay memoria suficiente para completar la orden. Los ficheros que no se llegaron "
+    "a escribir conservan su contenido anterior.");
+
 // What a command gets to work with.
 struct Contexto {
     QCommandLineParser& parser;  // already parsed with the global and the command's options

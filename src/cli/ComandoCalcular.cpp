@@ -1,12 +1,10 @@
-#include <QFileInfo>
-
 #include "cli/Carga.h"
 #include "cli/ProgresoConsola.h"
 #include "engine/Calcular.h"
 #include "engine/ReductorCobertura.h"
 #include "engine/Textos.h"
+#include "files/EscrituraFichero.h"
 #include "files/FicheroApuestas.h"
-#include "files/Informes.h"
 
 namespace velmora::cli {
 
@@ -38,11 +36,18 @@ bool GuardarApuestas(const AlmacenApuestas& apuestas, const QString& ruta,
                           ruta + QStringLiteral(")"));
         return false;
     }
-    const QString error = EscribirFichero(ruta, TextoApuestasAscii(apuestas));
+    const QString error = GuardarApuestasAscii(apuestas, ruta);
     if (error.isEmpty()) return true;
     notificador.error(QStringLiteral("ERROR AL GUARDAR EL FICHERO (") + error +
                       QStringLiteral(")"));
     return false;
+}
+
+// Whether two names end in the same file that the writer would replace. Devices and pipes are
+// written in place, so two outputs to /dev/null do no harm.
+bool MismoFichero(const QString& a, const QString& b) {
+    const DestinoEscritura x = ResolverDestino(a);
+    return !x.enSitio && x.error.isEmpty() && x.ruta == ResolverDestino(b).ruta;
 }
 
 QString CicloObtenido(const Contadores& contadores) {
@@ -85,9 +90,11 @@ class ComandoCalcular final : public Comando {
             }
         }
 
+        if (!salidasDistintas(ctx)) return kUso;
+
         NotificadorConsola notificador(ctx.errores);
         Combinacion c;
-        if (!CargarBase(ctx.argumentos[0], c, notificador)) return kError;
+        if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) return kError;
         if (columnas) {
             c.ajustes.porColumnas = true;
             c.ajustes.columnas = std::to_string(*columnas);
@@ -101,19 +108,56 @@ class ComandoCalcular final : public Comando {
         escribirContadores(ctx.salida, c);
         if (notificador.terminoEnError()) return kError;
 
-        if (ctx.parser.isSet(kSalida) &&
-            !GuardarApuestas(c.apuestasReducidas, ctx.parser.value(kSalida), notificador)) {
-            return kError;
+        // A run stopped before its first cycle ended has conditioned bets but no reduction:
+        // the --salida file keeps what it had.
+        int estado = kExito;
+        if (ctx.parser.isSet(kSalida)) {
+            const QString ruta = ctx.parser.value(kSalida);
+            if (c.apuestasReducidas.vacio()) {
+                notificador.error(
+                    QStringLiteral(
+                        "ERROR: No hay apuestas reducidas (el cálculo se detuvo antes de "
+                        "completar el primer ciclo); no se ha escrito ") +
+                    ruta);
+                estado = kError;
+            } else if (!GuardarApuestas(c.apuestasReducidas, ruta, notificador)) {
+                return kError;
+            }
         }
         if (ctx.parser.isSet(kCondicionadas) &&
             !GuardarApuestas(c.apuestasCondicionadas, ctx.parser.value(kCondicionadas),
                              notificador)) {
             return kError;
         }
-        return kExito;
+        return estado;
     }
 
   private:
+    // The set-up file and the two outputs must be different files, or one write would destroy
+    // the set-up or the other output. Told as bad usage before anything runs.
+    static bool salidasDistintas(Contexto& ctx) {
+        const QString base = ctx.argumentos[0];
+        const QString salida = ctx.parser.value(kSalida);
+        const QString condicionadas = ctx.parser.value(kCondicionadas);
+        QString problema;
+        if (ctx.parser.isSet(kSalida) && MismoFichero(salida, base)) {
+            problema =
+                QStringLiteral("--salida no puede ser el fichero de la BASE (%1).").arg(base);
+        } else if (ctx.parser.isSet(kCondicionadas) && MismoFichero(condicionadas, base)) {
+            problema = QStringLiteral("--condicionadas no puede ser el fichero de la BASE (%1).")
+                           .arg(base);
+        } else if (ctx.parser.isSet(kSalida) && ctx.parser.isSet(kCondicionadas) &&
+                   MismoFichero(salida, condicionadas)) {
+            problema = QStringLiteral(
+                           "--salida y --condicionadas no pueden ser el mismo fichero "
+                           "(%1).")
+                           .arg(salida);
+        }
+        if (problema.isEmpty()) return true;
+        ctx.errores << problema << Qt::endl;
+        return false;
+    }
+
     // A whole number of at least 1 for an option, when given.
     static bool leerNumero(Contexto& ctx, const QCommandLineOption& opcion,
                            std::optional<std::uint64_t>& valor) {

@@ -16,7 +16,10 @@ class ComandoResumen final : public Comando {
     int ejecutar(Contexto& ctx) override {
         NotificadorConsola notificador(ctx.errores);
         Combinacion combinacion;
-        if (!CargarBase(ctx.argumentos[0], combinacion, notificador)) return kError;
+        // A file that is not a set-up at all has nothing to summarise.
+        if (CargarBase(ctx.argumentos[0], combinacion, notificador) != Carga::Leida) {
+            return kError;
+        }
         ctx.salida << TextoResumen(combinacion, ctx.ajustes.webProducto());
         ctx.salida.flush();
         return kExito;

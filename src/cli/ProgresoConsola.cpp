@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
+#include <signal.h>
 #include <atomic>
-#include <csignal>
 
 #include "engine/AjustesReduccion.h"
 
@@ -13,11 +13,25 @@ namespace {
 
 std::atomic<bool> gInterrumpido{false};
 
-// The first Ctrl+C asks the run to stop and keep its best result; a second one ends the
-// program at once.
+// Ctrl+C, a polite kill and the loss of the terminal are all the user's wish to stop.
+constexpr int kSenales[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kNumeroSenales = 3;
+struct sigaction gAnteriores[kNumeroSenales];
+bool gAtendidas[kNumeroSenales];
+
+void PorDefecto() {
+    struct sigaction porDefecto {};
+    porDefecto.sa_handler = SIG_DFL;
+    for (int i = 0; i < kNumeroSenales; ++i) {
+        if (gAtendidas[i]) sigaction(kSenales[i], &porDefecto, nullptr);
+    }
+}
+
+// The first of these signals asks the run to stop and keep its best result; a second one ends
+// the program at once.
 extern "C" void AlInterrumpir(int) {
     gInterrumpido = true;
-    std::signal(SIGINT, SIG_DFL);
+    PorDefecto();
 }
 
 constexpr qint64 kIntervaloLineaMs = 200;
@@ -33,12 +47,24 @@ ProgresoConsola::ProgresoConsola(const Combinacion& combinacion, QTextStream& er
       segundos_(segundos),
       terminal_(isatty(STDERR_FILENO) != 0) {
     gInterrumpido = false;
-    std::signal(SIGINT, AlInterrumpir);
+    struct sigaction atender {};
+    atender.sa_handler = AlInterrumpir;
+    sigemptyset(&atender.sa_mask);
+    for (int i = 0; i < kNumeroSenales; ++i) {
+        sigaction(kSenales[i], nullptr, &gAnteriores[i]);
+        // A hangup ignored by whoever started us (nohup) stays ignored. SIGINT is handled even
+        // when inherited as ignored: a script starts its background commands that way and must
+        // still be able to stop a run and keep its result.
+        gAtendidas[i] = kSenales[i] != SIGHUP || gAnteriores[i].sa_handler != SIG_IGN;
+        if (gAtendidas[i]) sigaction(kSenales[i], &atender, nullptr);
+    }
     reloj_.start();
 }
 
 ProgresoConsola::~ProgresoConsola() {
-    std::signal(SIGINT, SIG_DFL);
+    for (int i = 0; i < kNumeroSenales; ++i) {
+        if (gAtendidas[i]) sigaction(kSenales[i], &gAnteriores[i], nullptr);
+    }
 }
 
 bool ProgresoConsola::ceder(PuntoCesion punto) {

@@ -13,8 +13,10 @@ namespace velmora::cli {
 
 // The stop rules of velmora-cli, applied where the window would let the stop image act:
 // a cycle limit (at the end-of-cycle yield of the cycle whose number reaches it), a time limit
-// and Ctrl+C. Progress — cycle, best count and the cycle it came from — goes to stderr: one live
-// line on a terminal, otherwise one line per improvement.
+// and Ctrl+C, SIGTERM or SIGHUP (the first one stops the run keeping its best result, a second
+// one ends the program). The signals are handled while the object lives, so also while the
+// result is written. Progress — cycle, best count and the cycle it came from — goes to stderr: one
+// live line on a terminal, otherwise one line per improvement.
 class ProgresoConsola final : public Progreso {
   public:
     ProgresoConsola(const Combinacion& combinacion, QTextStream& errores,

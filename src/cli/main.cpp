@@ -1,6 +1,7 @@
 // velmora-cli: the calculation engine of VELMORA without a window.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <new>
 
 #include "cli/Comando.h"
 #include "engine/Textos.h"
@@ -64,16 +65,7 @@ QString AyudaComando(const Comando& c) {
     return texto;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
-    QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
-    CargarTraduccionesQt(app);
-    QTextStream salida(stdout);
-    QTextStream errores(stderr);
-
+int EjecutarOrden(QTextStream& salida, QTextStream& errores) {
     const auto comandos = Comandos();
     const QStringList argumentos = QCoreApplication::arguments();
     const QString nombre = NombreComando(argumentos);
@@ -128,4 +120,24 @@ int main(int argc, char* argv[]) {
 
     Contexto contexto{parser, posicionales, *ajustes, salida, errores};
     return comando->ejecutar(contexto);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+    QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
+    CargarTraduccionesQt(app);
+    QTextStream salida(stdout);
+    QTextStream errores(stderr);
+    // Wherever memory runs out (a huge set-up file, the engine's stores, a write), the stack
+    // unwinds: a file being replaced is discarded and the previous one stays.
+    try {
+        return EjecutarOrden(salida, errores);
+    } catch (const std::bad_alloc&) {
+        salida.flush();
+        errores << kErrorMemoria << Qt::endl;
+        return kError;
+    }
 }

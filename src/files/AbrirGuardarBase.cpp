@@ -1,7 +1,7 @@
 #include "files/AbrirGuardarBase.h"
 
 #include "files/BaseXML.h"
-#include "files/Informes.h"
+#include "files/EscrituraFichero.h"
 #include "files/NombreSinCarpeta.h"
 
 namespace velmora {

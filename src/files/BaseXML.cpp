@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include "engine/NombreEquipo.h"
@@ -379,6 +380,26 @@ void LeerColumnaGanadora(const QDomElement& seccion, Combinacion& c, QString& er
     s.anotarEn(errores, "COLUMNA GANADORA");
 }
 
+// A set-up file nests six levels (XML, BASE, Filtros, Filtro, a record, its field). The document
+// reader takes time that grows much faster than the nesting, so that a small hostile file of
+// deeply nested elements would hold the program for hours; the text is first walked with the
+// stream reader, which stops as soon as it goes deeper than this.
+constexpr int kProfundidadMaxima = 16;
+
+bool ProfundidadAceptable(const QByteArray& texto) {
+    QXmlStreamReader lector(texto);
+    int profundidad = 0;
+    while (!lector.atEnd()) {
+        const QXmlStreamReader::TokenType token = lector.readNext();
+        if (token == QXmlStreamReader::StartElement && ++profundidad > kProfundidadMaxima) {
+            return false;
+        }
+        if (token == QXmlStreamReader::EndElement) --profundidad;
+    }
+    // A malformed text is left to the document reader, which refuses it the same way.
+    return true;
+}
+
 bool SoloCifras(const QString& texto) {
     for (QChar ch : texto) {
         if (!ch.isDigit() || ch.unicode() > 127) return false;
@@ -611,7 +632,12 @@ CargaBaseXML CargarBaseXML(Combinacion& c, const QString& ruta) {
 
     QDomDocument documento;
     QFile fichero(ruta);
-    if (!fichero.open(QIODevice::ReadOnly) || !documento.setContent(&fichero)) {
+    carga.legible = fichero.open(QIODevice::ReadOnly);
+    if (carga.legible) {
+        const QByteArray texto = fichero.readAll();
+        carga.legible = ProfundidadAceptable(texto) && documento.setContent(texto);
+    }
+    if (!carga.legible) {
         carga.errores += QStringLiteral(
                              "FICHERO : Error al abrir el fichero.\r\nPuede que el fichero no este "
                              "en formato VELMORA.") +

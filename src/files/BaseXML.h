@@ -21,8 +21,9 @@ QByteArray ComponerBaseXML(const Combinacion& combinacion, const QDateTime& mome
 
 // What a read leaves for the user to be told.
 struct CargaBaseXML {
-    QString errores;    // the collected "SECCION : problema" lines, CR LF after each
-    QString baseAscii;  // BaseASCII of the file (read in DesdeCero mode only)
+    QString errores;      // the collected "SECCION : problema" lines, CR LF after each
+    QString baseAscii;    // BaseASCII of the file (read in DesdeCero mode only)
+    bool legible = true;  // false when the file could not be read as a document at all
 
     // "ERRORES detectados al cargar la BASE:" and the lines, or empty when none.
     QString mensajeErrores() const;

@@ -51,7 +51,6 @@ QString Ajustes::carpetaInformes() const {
         carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         if (carpeta.isEmpty()) carpeta = QDir::homePath() + QStringLiteral("/.velmora");
     }
-    QDir().mkpath(carpeta);
     return carpeta;
 }
 

@@ -22,7 +22,8 @@ class Ajustes {
     QString webProducto() const;
     QString servicioJornadas() const;
     QString carpetaPremios() const;
-    // Where reports are written; created when missing.
+    // Where reports are written. Whoever writes a report creates it when missing, and can tell
+    // the user why when it cannot.
     QString carpetaInformes() const;
     QString visorTexto() const;
     int limiteHttpSegundos() const;

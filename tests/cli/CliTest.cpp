@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "engine/Calcular.h"
 #include "engine/Expansion.h"
@@ -30,18 +37,57 @@ class CliTest : public ::testing::Test {
         f.write("[General]\nWebProducto=http://quinigol.example\n");
     }
 
-    Resultado ejecutar(const QStringList& argumentos, const QString& lang = QStringLiteral("C")) {
+    // `enHijo` runs in the child before the program starts (limits, another user).
+    Resultado ejecutar(const QStringList& argumentos, const QString& lang = QStringLiteral("C"),
+                       const std::function<void()>& enHijo = {}) {
         QProcess proceso;
+        preparar(proceso, lang);
+        if (enHijo) proceso.setChildProcessModifier(enHijo);
+        proceso.start(QStringLiteral(VELMORA_CLI), argumentos);
+        EXPECT_TRUE(proceso.waitForFinished(60000));
+        EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit);
+        return {proceso.exitCode(), QString::fromUtf8(proceso.readAllStandardOutput()),
+                QString::fromUtf8(proceso.readAllStandardError())};
+    }
+    Resultado ejecutarConMemoria(const QStringList& argumentos, rlim_t bytes) {
+        return ejecutar(argumentos, QStringLiteral("C"), [bytes] {
+            const rlimit limite{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limite);
+        });
+    }
+
+    void preparar(QProcess& proceso, const QString& lang = QStringLiteral("C")) {
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
         entorno.insert(QStringLiteral("LANG"), lang);
         entorno.remove(QStringLiteral("LC_ALL"));
         entorno.insert(QStringLiteral("HOME"), carpeta.path());
         entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta.path());
         proceso.setProcessEnvironment(entorno);
-        proceso.start(QStringLiteral(VELMORA_CLI), argumentos);
-        EXPECT_TRUE(proceso.waitForFinished(60000));
-        return {proceso.exitCode(), QString::fromUtf8(proceso.readAllStandardOutput()),
-                QString::fromUtf8(proceso.readAllStandardError())};
+    }
+
+    QString crear(const QString& nombre, const QByteArray& contenido) {
+        const QString ruta = carpeta.filePath(nombre);
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << ruta.toStdString();
+        f.write(contenido);
+        return ruta;
+    }
+
+    // A set-up whose Base allows the given Resultados ("0-0,1-1") in each match, reduced as
+    // `reduccion` says.
+    QString base(const QString& nombre, const QStringList& resultados, const char* reduccion) {
+        QByteArray texto = "<XML><BASE><TipoBASE valor='1'>";
+        for (int m = 0; m < resultados.size(); ++m) {
+            texto += QStringLiteral("<partido numero='%1' resultados='%2'/>")
+                         .arg(m + 1)
+                         .arg(resultados[m])
+                         .toUtf8();
+        }
+        return crear(nombre,
+                     texto + "</TipoBASE><Reduccion>" + reduccion + "</Reduccion></BASE></XML>");
+    }
+    static QString todos() {
+        return QStringLiteral("0-0,0-1,0-2,0-M,1-0,1-1,1-2,1-M,2-0,2-1,2-2,2-M,M-0,M-1,M-2,M-M");
     }
 
     static QString dato(const char* nombre) {
@@ -260,6 +306,195 @@ TEST_F(CliTest, CalcularAppliesEveryFilterKindAloneAndCombined) {
         EXPECT_EQ(leer(condicionadas),
                   QString::fromLatin1(velmora::TextoApuestasAscii(supervivientes)));
     }
+}
+
+TEST_F(CliTest, ResumenOfAFileThatIsNotASetUpEndsInError) {
+    const Resultado r =
+        ejecutar({QStringLiteral("resumen"), crear(QStringLiteral("roto.xml"), "esto no es XML")});
+    EXPECT_EQ(r.salida, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.contains(QStringLiteral("FICHERO : Error al abrir el fichero.")));
+}
+
+// Writing one output would destroy the set-up or the other output: bad usage, refused before
+// anything runs, whatever name the same file goes by.
+TEST_F(CliTest, AnOutputThatIsTheSetUpOrTheOtherOutputIsRefused) {
+    QFile plantilla(dato("directo12.xml"));
+    ASSERT_TRUE(plantilla.open(QIODevice::ReadOnly));
+    const QByteArray original = plantilla.readAll();
+    const QString base = crear(QStringLiteral("base.xml"), original);
+    const QString otro = crear(QStringLiteral("otro.txt"), "anterior");
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("base.xml"), carpeta.filePath(QStringLiteral("e.xml"))));
+    ASSERT_TRUE(QFile::link(otro, carpeta.filePath(QStringLiteral("e.txt"))));
+    const auto en = [this](const char* nombre) { return carpeta.filePath(QLatin1String(nombre)); };
+    const QList<QStringList> casos = {
+        {QStringLiteral("--salida"), base},
+        {QStringLiteral("--salida"), en("sub/../base.xml")},
+        {QStringLiteral("--salida"), en("e.xml")},
+        {QStringLiteral("--condicionadas"), en("./base.xml")},
+        {QStringLiteral("--salida"), otro, QStringLiteral("--condicionadas"), otro},
+        {QStringLiteral("--salida"), en("nuevo.txt"), QStringLiteral("--condicionadas"),
+         en("sub/../nuevo.txt")},
+        {QStringLiteral("--salida"), en("e.txt"), QStringLiteral("--condicionadas"), otro},
+    };
+    for (const QStringList& opciones : casos) {
+        const Resultado r = ejecutar(QStringList{QStringLiteral("calcular"), base} + opciones);
+        EXPECT_EQ(r.salida, 2) << opciones.join(' ').toStdString();
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("--"))) << r.err.toStdString();
+    }
+    EXPECT_EQ(leer(base).toUtf8(), original);
+    EXPECT_EQ(leer(otro), "anterior");
+    EXPECT_FALSE(QFile::exists(en("nuevo.txt")));
+}
+
+// A stop before the first cycle ends leaves no reduction: the --salida file keeps what it had;
+// the conditioned bets, complete by then, are written.
+TEST_F(CliTest, AStopBeforeTheFirstCycleWritesNoReduction) {
+    const QString setup =
+        base(QStringLiteral("grande.xml"), {todos(), todos(), todos(), todos(), "0-0", "0-0"},
+             "<Algoritmo valor='1'/><Tipo valor='2'/><Porcentaje valor='100'/>"
+             "<ActivarCiclos valor='1'/><Semilla valor='7'/>");
+    const QString salida = crear(QStringLiteral("reducidas.txt"), "anterior");
+    const QString condicionadas = carpeta.filePath(QStringLiteral("condicionadas.txt"));
+    const Resultado r = ejecutar({QStringLiteral("calcular"), setup, QStringLiteral("--segundos"),
+                                  QStringLiteral("0.001"), QStringLiteral("--salida"), salida,
+                                  QStringLiteral("--condicionadas"), condicionadas});
+    EXPECT_EQ(r.salida, 1);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\nAp. Reducidas: 0\n")));
+    EXPECT_TRUE(r.err.endsWith(
+        QStringLiteral(
+            "ERROR: No hay apuestas reducidas (el cálculo se detuvo antes de completar el primer "
+            "ciclo); no se ha escrito ") +
+        salida + QStringLiteral("\n")))
+        << r.err.toStdString();
+    EXPECT_EQ(leer(salida), "anterior");
+    EXPECT_EQ(leer(condicionadas).size(), 65536 * 19);
+}
+
+// SIGTERM and SIGHUP stop a run as Ctrl+C does: the best result found so far is written.
+TEST_F(CliTest, TerminationSignalsStopTheRunAndKeepTheBestResult) {
+    for (int senal : {SIGINT, SIGTERM, SIGHUP}) {
+        const QString salida = carpeta.filePath(QStringLiteral("r%1.txt").arg(senal));
+        QProcess proceso;
+        preparar(proceso);
+        proceso.start(
+            QStringLiteral(VELMORA_CLI),
+            {QStringLiteral("calcular"), dato("trebol35.xml"), QStringLiteral("--salida"), salida});
+        // The first improvement line comes once a cycle is complete; cycles never end by
+        // themselves.
+        proceso.setReadChannel(QProcess::StandardError);
+        QByteArray progreso;
+        while (!progreso.contains("Mejor") && proceso.waitForReadyRead(20000)) {
+            progreso += proceso.readAllStandardError();
+        }
+        ASSERT_TRUE(progreso.contains("Mejor"));
+        ::kill(static_cast<pid_t>(proceso.processId()), senal);
+        ASSERT_TRUE(proceso.waitForFinished(20000));
+        EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit) << senal;
+        EXPECT_EQ(proceso.exitCode(), 0) << senal;
+        const QString out = QString::fromUtf8(proceso.readAllStandardOutput());
+        const int reducidas = out.section(QStringLiteral("Ap. Reducidas: "), 1)
+                                  .section(QLatin1Char('\n'), 0, 0)
+                                  .toInt();
+        EXPECT_GT(reducidas, 0) << senal;
+        EXPECT_EQ(leer(salida).count(QStringLiteral("\r\n")), reducidas) << senal;
+    }
+}
+
+// Out of memory, wherever it happens, ends in the memory message and exit 1; the previous
+// output stays. Here the set-up itself (100,000 filter records, about 9 MB) does not fit.
+TEST_F(CliTest, RunningOutOfMemoryEndsInItsMessageAndKeepsTheOutput) {
+    const QByteArray registro =
+        "<cb numero=\"1\"><pronostico valores=\"1-1,---,M-M,0-2,---,2-M\"/>"
+        "<aciertos valores=\"0,4\"/></cb>\r\n";
+    const QString setup =
+        crear(QStringLiteral("enorme.xml"),
+              "<XML><BASE><Filtros><Filtro nombre=\"CBRESULTADOS\" activado=\"1\">\r\n" +
+                  registro.repeated(100000) + "</Filtro></Filtros></BASE></XML>\r\n");
+    const QString salida = crear(QStringLiteral("reducidas.txt"), "anterior");
+    const Resultado r = ejecutarConMemoria(
+        {QStringLiteral("calcular"), setup, QStringLiteral("--salida"), salida}, 300u << 20);
+    EXPECT_EQ(r.salida, 1);
+    EXPECT_EQ(r.err, QStringLiteral("ERROR: No hay memoria suficiente para completar la orden. Los "
+                                    "ficheros que no se llegaron a escribir conservan su "
+                                    "contenido anterior.\n"));
+    EXPECT_EQ(leer(salida), "anterior");
+}
+
+// The full system's 318 MB of bets are streamed: the run needs its stores and little more.
+TEST_F(CliTest, AFullSystemIsWrittenWithoutHoldingItsTextInMemory) {
+    const QString setup =
+        base(QStringLiteral("todo.xml"), {todos(), todos(), todos(), todos(), todos(), todos()},
+             "<Tipo valor='0'/><Porcentaje valor='100'/>");
+    const QString salida = carpeta.filePath(QStringLiteral("reducidas.txt"));
+    const Resultado r = ejecutarConMemoria(
+        {QStringLiteral("calcular"), setup, QStringLiteral("--salida"), salida}, 500u << 20);
+    EXPECT_EQ(r.salida, 0) << r.err.toStdString();
+    QFile escrito(salida);
+    EXPECT_EQ(escrito.size(), qint64{16777216} * 19);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    EXPECT_EQ(escrito.read(38), "00,00,00,00,00,00\r\n00,00,00,00,00,01\r\n");
+    escrito.seek(escrito.size() - 19);
+    EXPECT_EQ(escrito.readAll(), "MM,MM,MM,MM,MM,MM\r\n");
+    escrito.close();
+    QFile::remove(salida);
+}
+
+// File errors are told in Spanish by their cause.
+TEST_F(CliTest, FileErrorsNameTheirCause) {
+    const QString directo = dato("directo12.xml");
+    const QString falta = carpeta.filePath(QStringLiteral("falta"));
+    struct Caso {
+        QStringList argumentos;
+        QString error;
+    };
+    std::vector<Caso> casos = {
+        {{QStringLiteral("calcular"), directo, QStringLiteral("--salida"), falta + "/r.txt"},
+         QStringLiteral("ERROR AL GUARDAR EL FICHERO (no existe la carpeta %1)\n").arg(falta)},
+        {{QStringLiteral("resumen"), falta + ".xml"},
+         QStringLiteral("ERROR AL ABRIR EL FICHERO (no existe el fichero %1.xml)\n").arg(falta)},
+        {{QStringLiteral("resumen"), carpeta.path()},
+         QStringLiteral("ERROR AL ABRIR EL FICHERO (%1 es una carpeta)\n").arg(carpeta.path())},
+    };
+    // A full disk, on a node of our own where one can be made (see the writer's tests).
+    const QString lleno = carpeta.filePath(QStringLiteral("full"));
+    if (mknod(QFile::encodeName(lleno).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+        casos.push_back({{QStringLiteral("calcular"), directo, QStringLiteral("--salida"), lleno},
+                         QStringLiteral("ERROR AL GUARDAR EL FICHERO (no queda espacio en el "
+                                        "disco)\n")});
+    }
+    for (const Caso& caso : casos) {
+        const Resultado r = ejecutar(caso.argumentos);
+        EXPECT_EQ(r.salida, 1) << caso.argumentos.join(' ').toStdString();
+        EXPECT_TRUE(r.err.endsWith(caso.error)) << r.err.toStdString();
+    }
+}
+
+// A folder the user may not write into: the file in it stays as it was. Run as another user
+// when the tests run as root, who may write anywhere.
+TEST_F(CliTest, AReadOnlyFolderIsToldAndItsFileKept) {
+    const QString solo = carpeta.filePath(QStringLiteral("solo"));
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("solo")));
+    const QString salida = crear(QStringLiteral("solo/r.txt"), "anterior");
+    ASSERT_EQ(chmod(QFile::encodeName(salida).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(solo).constData(), 0555), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(carpeta.path()).constData(), 0755), 0);
+    const Resultado r = ejecutar(
+        {QStringLiteral("calcular"), dato("directo12.xml"), QStringLiteral("--salida"), salida},
+        QStringLiteral("C"), [] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+        });
+    chmod(QFile::encodeName(solo).constData(), 0755);
+    ASSERT_NE(r.salida, 99) << "cannot run as another user";
+    EXPECT_EQ(r.salida, 1);
+    EXPECT_TRUE(r.err.endsWith(
+        QStringLiteral("ERROR AL GUARDAR EL FICHERO (no hay permiso para escribir en la carpeta "
+                       "%1)\n")
+            .arg(solo)))
+        << r.err.toStdString();
+    EXPECT_EQ(leer(salida), "anterior");
 }
 
 }  // namespace

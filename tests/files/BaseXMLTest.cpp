@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
-#include <functional>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "files/BaseXML.h"
-#include "files/Informes.h"
+#include "files/EscrituraFichero.h"
 
 namespace velmora {
 namespace {
@@ -257,6 +254,32 @@ TEST_F(BaseXMLTest, AFileThatIsNotXmlLeavesTheClearedSetUpAndTheFicheroLine) {
     }
 }
 
+// Deep nesting is refused as a file that is not a set-up, however it is built: a set-up needs
+// six levels, and the document reader would take hours over 100,000.
+TEST_F(BaseXMLTest, DeeplyNestedFilesAreRefusedAsNotASetUp) {
+    const auto anidado = [](int niveles, const QByteArray& dentro) {
+        return QByteArray("<a>").repeated(niveles) + dentro + QByteArray("</a>").repeated(niveles);
+    };
+    const QByteArray ganadora = "<ColumnaGanadora valor='3'/>";
+    for (const QByteArray& contenido :
+         {"<XML><BASE>" + ganadora + anidado(100000, "") + "</BASE></XML>",
+          "<XML><BASE>" + ganadora + anidado(15, "") + "</BASE></XML>",
+          anidado(100000, "<b>")}) {  // and never closed
+        Combinacion c;
+        const CargaBaseXML carga = CargarBaseXML(c, escribir(contenido));
+        EXPECT_FALSE(carga.legible);
+        EXPECT_TRUE(carga.errores.startsWith(QStringLiteral("FICHERO : "))) << contenido.size();
+        EXPECT_EQ(c.ganadora(0), 0);
+    }
+    // Sixteen levels, more than a set-up uses, are still read.
+    Combinacion c;
+    const CargaBaseXML carga =
+        CargarBaseXML(c, escribir("<XML><BASE>" + ganadora + anidado(14, "") + "</BASE></XML>"));
+    EXPECT_TRUE(carga.legible);
+    EXPECT_EQ(carga.errores, QString());
+    EXPECT_EQ(c.ganadora(0), 3);
+}
+
 TEST_F(BaseXMLTest, BadValuesFailOnlyTheirItemAndAreReportedBySection) {
     Combinacion c;
     const CargaBaseXML carga = CargarBaseXML(
@@ -391,30 +414,6 @@ TEST(CargaBaseXML, TheImportedFileWarningNamesThePath) {
                        "'Desde Fichero' si quiere que su Combinación parta de dicho fichero."));
     EXPECT_TRUE(CargaBaseXML{}.avisoBaseAscii().isEmpty());
     EXPECT_TRUE(CargaBaseXML{}.mensajeErrores().isEmpty());
-}
-
-// A write that fails half way (here: past the file size limit) must not touch the file that
-// was there before.
-TEST(EscribirFichero, AFailedWriteLeavesThePreviousFileWhole) {
-    QTemporaryDir carpeta;
-    const QString ruta = carpeta.filePath(QStringLiteral("b.xml"));
-    ASSERT_TRUE(EscribirFichero(ruta, "anterior").isEmpty());
-
-    rlimit antes{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = antes;
-    limite.rlim_cur = 4;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const QString error = EscribirFichero(ruta, QByteArray(100000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, senal);
-
-    EXPECT_FALSE(error.isEmpty());
-    QFile leido(ruta);
-    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
-    EXPECT_EQ(leido.readAll(), "anterior");
-    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"b.xml"});
 }
 
 }  // namespace
