@@ -1,6 +1,7 @@
 // velmora-cli: the calculation engine of VELMORA without a window.
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <csignal>
 #include <new>
 
 #include "cli/Comando.h"
@@ -129,6 +130,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setOrganizationName(QStringLiteral("velmora"));
     CargarTraduccionesQt(app);
+    // A pipe whose reader has gone fails the write with its cause instead of ending the
+    // program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     QTextStream salida(stdout);
     QTextStream errores(stderr);
     // Wherever memory runs out (a huge set-up file, the engine's stores, a write), the stack

@@ -442,6 +442,28 @@ TEST_F(CliTest, AFullSystemIsWrittenWithoutHoldingItsTextInMemory) {
     QFile::remove(salida);
 }
 
+// A reader that leaves the pipe early: the run tells why it could not write, instead of being
+// killed without a word.
+TEST_F(CliTest, AReaderThatLeavesThePipeEarlyIsTold) {
+    const QString tuberia = carpeta.filePath(QStringLiteral("tuberia"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
+    QProcess lector;
+    lector.start(QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("1"), tuberia});
+    ASSERT_TRUE(lector.waitForStarted());
+    // 65,536 bets: far more than a pipe holds, so some write comes after the reader has gone.
+    const QString setup =
+        base(QStringLiteral("cuatro.xml"),
+             {todos(), todos(), todos(), todos(), QStringLiteral("0-0"), QStringLiteral("0-0")},
+             "<Tipo valor='0'/><Porcentaje valor='100'/>");
+    const Resultado r =
+        ejecutar({QStringLiteral("calcular"), setup, QStringLiteral("--salida"), tuberia});
+    EXPECT_TRUE(lector.waitForFinished());
+    EXPECT_EQ(r.salida, 1);
+    EXPECT_TRUE(r.err.endsWith(QStringLiteral(
+        "ERROR AL GUARDAR EL FICHERO (el programa que leía la tubería la ha cerrado)\n")))
+        << r.err.toStdString();
+}
+
 // File errors are told in Spanish by their cause.
 TEST_F(CliTest, FileErrorsNameTheirCause) {
     const QString directo = dato("directo12.xml");
