@@ -27,6 +27,7 @@
 #include "files/Informes.h"
 #include "files/Resumen.h"
 #include "filters/InformeEliminadas.h"
+#include "filters/ui/EditoresFiltro.h"
 #include "platform/Formato.h"
 #include "shell/ProgresoVentana.h"
 
@@ -208,6 +209,16 @@ void FrmPrincipal::verInformeEliminadas() {
         combinacion_.filtros, [](long long n) { return Miles(n).toStdString(); });
     MostrarInforme(servicios_.ajustes.carpetaInformes(), QStringLiteral("VELMORA_RESUMEN.txt"),
                    QByteArray::fromStdString(texto), servicios_.visor, servicios_.mensajes);
+}
+
+// A filter editor always opens on its first page; what it edits is in the filter store when it
+// returns, its switch included.
+void FrmPrincipal::editarFiltro(int tipo) {
+    Filtros& filtros = combinacion_.filtros;
+    if (tipo < static_cast<int>(filtros.bloqueActual.size())) filtros.bloqueActual[tipo] = 1;
+    EditarFiltro(static_cast<TipoFiltro>(tipo), filtros, combinacion_.equipos, servicios_.mensajes,
+                 this);
+    refrescar();
 }
 
 void FrmPrincipal::salir() {

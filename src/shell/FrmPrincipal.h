@@ -73,6 +73,7 @@ class FrmPrincipal final : public QMainWindow {
     void guardarBase();
     void verResumen();
     void verInformeEliminadas();
+    void editarFiltro(int tipo);
 
     // Refreshing.
     void refrescarBase();

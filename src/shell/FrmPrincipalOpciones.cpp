@@ -309,18 +309,37 @@ QWidget* FrmPrincipal::crearFiltros() {
     panel->setObjectName(QStringLiteral("picFiltros"));
     auto* rejilla = new QGridLayout(panel);
     rejilla->setVerticalSpacing(4);
-    const QString etiquetas[kTiposFiltro] = {
-        QStringLiteral("CBs Resul."), QStringLiteral("Grupos Gen."), QStringLiteral("CBs Goles"),
-        QStringLiteral("Sum. Goles"), QStringLiteral("Grupos Res."), QStringLiteral("Figuras")};
+    // Per kind, its switch and the button of its editor, two kinds a row in the kinds' own
+    // order, which is also the reading and Tab order.
+    const struct {
+        const char* boton;
+        const char* texto;
+        const char* ayuda;
+    } editores[kTiposFiltro] = {
+        {"cmdFiltroCBporRESULTADOS", "CBs Resul.", "FILTRO Columnas Base por RESULTADOS"},
+        {"cmdFiltroGrupos", "Grupos Gen.", "FILTRO Grupos Generales"},
+        {"cmdFiltroCBporGOLES", "CBs Goles", "FILTRO Columnas Base por GOLES"},
+        {"cmdFiltroSumaGOLES", "Sum. Goles", "FILTRO Suma de GOLES por equipos"},
+        {"cmdFiltroGruposResultados", "Grupos Res.", "FILTRO Grupos de Resultados"},
+        {"cmdFiltroFigurasResultados", "Figuras", "FILTRO Figuras de Resultados"},
+    };
     for (int k = 0; k < kTiposFiltro; ++k) {
-        auto* caja = new QCheckBox(etiquetas[k]);
+        const QString texto = QString::fromUtf8(editores[k].texto);
+        auto* caja = new QCheckBox;
         caja->setObjectName(NombreMatriz("chkFiltros", k));
+        caja->setToolTip(QStringLiteral("Activa el filtro %1").arg(texto));
+        caja->setAccessibleName(caja->toolTip());
         connect(caja, &QCheckBox::toggled, this, [this, k](bool activo) {
             if (!refrescando_) combinacion_.filtros.activado[k] = activo;
         });
         chkFiltros_[k] = caja;
-        // Row by row in the kinds' own order, which is also the reading and Tab order.
-        rejilla->addWidget(caja, k / 2, k % 2);
+        auto* boton = new QPushButton(texto);
+        boton->setObjectName(QLatin1String(editores[k].boton));
+        boton->setToolTip(QString::fromUtf8(editores[k].ayuda));
+        boton->setAutoDefault(false);
+        connect(boton, &QPushButton::clicked, this, [this, k] { editarFiltro(k); });
+        rejilla->addWidget(caja, k / 2, 2 * (k % 2));
+        rejilla->addWidget(boton, k / 2, 2 * (k % 2) + 1);
     }
     auto* desactivar = crearImagen(QStringLiteral("imgDesactivarFiltros"), Icono::DesactivarFiltros,
                                    QStringLiteral("Desactiva todos los filtros sin eliminarlos"));
@@ -336,9 +355,9 @@ QWidget* FrmPrincipal::crearFiltros() {
     imagenes->addWidget(desactivar);
     imagenes->addWidget(informe);
     imagenes->addStretch(1);
-    rejilla->addLayout(imagenes, 3, 0, 1, 2);
+    rejilla->addLayout(imagenes, 3, 0, 1, 4);
     rejilla->setRowStretch(4, 1);
-    rejilla->setColumnStretch(2, 1);
+    rejilla->setColumnStretch(4, 1);
     ocupables_.insert(ocupables_.end(), {panel, desactivar, informe});
     return panel;
 }

@@ -52,7 +52,12 @@ void FrmPrincipal::ordenarTabulacion() {
           << QStringLiteral("cmdOpcionesAvanzadas") << QStringLiteral("imgINIOpciones")
           << QStringLiteral("cboTipoReduccion") << QStringLiteral("cboModos")
           << QStringLiteral("chkActivarCiclos");
-    for (int k = 0; k < kTiposFiltro; ++k) orden << NombreMatriz("chkFiltros", k);
+    const char* editores[kTiposFiltro] = {
+        "cmdFiltroCBporRESULTADOS", "cmdFiltroGrupos",           "cmdFiltroCBporGOLES",
+        "cmdFiltroSumaGOLES",       "cmdFiltroGruposResultados", "cmdFiltroFigurasResultados"};
+    for (int k = 0; k < kTiposFiltro; ++k) {
+        orden << NombreMatriz("chkFiltros", k) << QLatin1String(editores[k]);
+    }
     orden << QStringLiteral("imgDesactivarFiltros") << QStringLiteral("imgVerInformeEliminadas")
           << QStringLiteral("cmdVerResumen") << QStringLiteral("optTipo(0)")
           << QStringLiteral("txtNColumnas") << QStringLiteral("optTipo(1)")

@@ -237,7 +237,12 @@ TEST_F(AspectoVentanaTest, TabReachesTheCommandsInReadingOrder) {
              << "cboTipoReduccion"
              << "cboModos"
              << "chkActivarCiclos";
-    for (int k = 0; k < kTiposFiltro; ++k) esperado << QStringLiteral("chkFiltros(%1)").arg(k);
+    const char* editores[kTiposFiltro] = {
+        "cmdFiltroCBporRESULTADOS", "cmdFiltroGrupos",           "cmdFiltroCBporGOLES",
+        "cmdFiltroSumaGOLES",       "cmdFiltroGruposResultados", "cmdFiltroFigurasResultados"};
+    for (int k = 0; k < kTiposFiltro; ++k) {
+        esperado << QStringLiteral("chkFiltros(%1)").arg(k) << QLatin1String(editores[k]);
+    }
     esperado << "imgDesactivarFiltros"
              << "imgVerInformeEliminadas"
              << "cmdVerResumen";

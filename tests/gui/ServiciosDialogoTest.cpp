@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "shell/AbrirEvaluacion.h"
-#include "shell/QuitarCerrarMenuSistema.h"
+#include "platform/ui/QuitarCerrarMenuSistema.h"
 #include "support/Dobles.h"
 
 namespace velmora::pruebas {

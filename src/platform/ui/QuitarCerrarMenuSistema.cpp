@@ -1,4 +1,4 @@
-#include "shell/QuitarCerrarMenuSistema.h"
+#include "platform/ui/QuitarCerrarMenuSistema.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
