@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Screenshots of the desktop program on a virtual screen, driven from outside with the keyboard
 # as a user would: the empty window, a file dialog, the Base a keyboard user is editing, a Yes/No
-# question, a running reduction, and the window filling a 1024x768 and a 1920x1080 screen.
+# question, a running reduction, the window filling a 1024x768 and a 1920x1080 screen, and every
+# filter editor and the hits picker, opened through the accessibility bus as a screen reader
+# would.
 #
 #   scripts/capturas.sh [FOLDER]        PNGs into FOLDER (default /tmp/capturas)
 #
-# Needs Xvfb, xdotool and ImageMagick (scripts/preparar.sh installs them) and a built program
-# (VELMORA_BUILD or build/).
+# Needs Xvfb, xdotool, ImageMagick, xprop, D-Bus and the AT-SPI bus (scripts/preparar.sh installs
+# them) and a built program (VELMORA_BUILD or build/).
 set -euo pipefail
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -29,17 +31,19 @@ export LANG=es_ES.UTF-8 QT_QPA_PLATFORM=xcb
 
 PANTALLA_PID=""
 PROGRAMA_PID=""
+BUS_PID=""
+ACCESIBILIDAD_PID=""
 # Ends the program and its screen, which this script started (a killed process reports
 # failure, which is no failure here).
 terminar() {
     local pid
-    for pid in "$PROGRAMA_PID" "$PANTALLA_PID"; do
+    for pid in "$PROGRAMA_PID" "$ACCESIBILIDAD_PID" "$BUS_PID" "$PANTALLA_PID"; do
         if [[ -n "$pid" ]]; then
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
         fi
     done
-    PROGRAMA_PID="" PANTALLA_PID=""
+    PROGRAMA_PID="" ACCESIBILIDAD_PID="" BUS_PID="" PANTALLA_PID=""
 }
 trap 'terminar; rm -rf "$CASA"' EXIT
 
@@ -126,3 +130,69 @@ for tamano in 1024x768 1920x1080; do
     foto "$([[ $tamano == 1024x768 ]] && echo 6 || echo 7)-pantalla-$tamano"
     terminar
 done
+
+# 8. The filter editors and the hits picker. Their buttons are pressed through the accessibility
+# bus by caption, as a screen reader does; each editor is taken at the size it opens with and at
+# the smallest size it allows, then left with "Volver".
+accesibilidad() {
+    eval "$(dbus-launch --sh-syntax)"
+    BUS_PID="$DBUS_SESSION_BUS_PID"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    ACCESIBILIDAD_PID=$!
+    sleep 1
+}
+
+# A press that opens a modal dialog is answered only when the dialog closes: in the background.
+pulsar() {
+    timeout 60 "$RAIZ/scripts/pulsar.py" "$@" >/dev/null 2>&1 &
+}
+
+# A dialog's window, and a shot of it as it opens and at its smallest size (the minimum it gives
+# the screen in its size hints).
+fotoDialogo() {
+    local ventana="$1" nombre="$2" X Y WIDTH HEIGHT WINDOW SCREEN minimo
+    sleep 0.7
+    eval "$(xdotool getwindowgeometry --shell "$ventana")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$DESTINO/$nombre.png"
+    echo "$DESTINO/$nombre.png"
+    minimo="$(xprop -id "$ventana" WM_NORMAL_HINTS |
+        sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p')"
+    if [[ -n "$minimo" && "$minimo" != "$WIDTH $HEIGHT" ]]; then
+        # shellcheck disable=SC2086
+        xdotool windowsize --sync "$ventana" $minimo
+        sleep 0.5
+        eval "$(xdotool getwindowgeometry --shell "$ventana")"
+        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+            "$DESTINO/$nombre-minimo.png"
+        echo "$DESTINO/$nombre-minimo.png"
+    fi
+}
+
+pantalla 1600x1000
+accesibilidad
+arrancar
+abrirEjemplo
+numero=8
+while IFS='|' read -r boton titulo; do
+    pulsar "$boton" "push button"
+    editor="$(xdotool search --sync --onlyvisible --name "^$titulo")"
+    fotoDialogo "$editor" "$numero-$(echo "$boton" | tr -d ' .' | tr '[:upper:]' '[:lower:]')"
+    if [[ $numero == 8 ]]; then
+        # The hits picker, from the first MODIFICAR of the base-column editor.
+        pulsar "MODIFICAR" "push button"
+        fotoDialogo "$(xdotool search --sync --onlyvisible --name '^ACIERTOS$')" "8-aciertos"
+        "$RAIZ/scripts/pulsar.py" "VOLVER" "push button"
+    fi
+    "$RAIZ/scripts/pulsar.py" "Volver" "push button"
+    sleep 0.5
+    numero=$((numero + 1))
+done <<'EDITORES'
+CBs Resul.|FILTRO Columnas Base por RESULTADOS
+Grupos Gen.|FILTRO Grupos Generales
+CBs Goles|FILTRO Columnas Base por GOLES
+Sum. Goles|FILTRO Suma de GOLES
+Grupos Res.|Filtro Grupos de RESULTADOS
+Figuras|FILTRO Figuras de RESULTADOS
+EDITORES
+terminar
