@@ -30,6 +30,10 @@ FrmFiltroFiguras::FrmFiltroFiguras(Filtros& filtros, QWidget* padre)
     QFont negrita = cabecera->font();
     negrita.setBold(true);
     cabecera->setFont(negrita);
+    cabecera->setAlignment(Qt::AlignCenter);
+    // The rows alone would make a window narrower than its caption, which the title bar would
+    // cut short.
+    cabecera->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
 
     // Row i: its number, the figure's name and its box; the name is the box's label for screen
     // readers.
@@ -60,9 +64,14 @@ FrmFiltroFiguras::FrmFiltroFiguras(Filtros& filtros, QWidget* padre)
     pie->addStretch(1);
     pie->addWidget(cmdVolver);
 
+    auto* centro = new QHBoxLayout;
+    centro->addStretch(1);
+    centro->addLayout(filas);
+    centro->addStretch(1);
+
     auto* columna = new QVBoxLayout(this);
-    columna->addWidget(cabecera, 0, Qt::AlignHCenter);
-    columna->addLayout(filas);
+    columna->addWidget(cabecera);
+    columna->addLayout(centro);
     columna->addSpacing(8);
     columna->addLayout(pie);
     columna->setSizeConstraint(QLayout::SetFixedSize);

@@ -171,7 +171,8 @@ FrmFiltroGruposResultados::FrmFiltroGruposResultados(Filtros& filtros,
 
     // Tab follows the reading order: the page row, each match's row, then the counts.
     for (int k = 1; k < orden.size(); ++k) setTabOrder(orden[k - 1], orden[k]);
-    controles.nombres[0]->setFocus();
+    // The editor opens on what the user edits: the first result of match 1.
+    lblPartido_[0][0]->setFocus();
 
     activar();
 }
