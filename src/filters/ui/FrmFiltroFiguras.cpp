@@ -63,6 +63,7 @@ FrmFiltroFiguras::FrmFiltroFiguras(Filtros& filtros, QWidget* padre)
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(cmdVolver);
+    pie->addStretch(1);
 
     auto* centro = new QHBoxLayout;
     centro->addStretch(1);
