@@ -127,19 +127,7 @@ void FrmPrincipal::crearMenus() {
 }
 
 QToolButton* FrmPrincipal::crearImagen(const QString& nombre, Icono icono, const QString& tooltip) {
-    auto* imagen = new QToolButton;
-    imagen->setObjectName(nombre);
-    imagen->setIcon(CrearIcono(icono));
-    imagen->setIconSize(QSize(16, 16));
-    // A small frame around the picture, the same for every image command, so a row of them
-    // lines up with the Base cells.
-    imagen->setFixedSize(20, 20);
-    imagen->setAutoRaise(true);
-    imagen->setToolTip(tooltip);
-    // A picture has no text of its own: screen readers say what the tooltip says.
-    imagen->setAccessibleName(tooltip);
-    imagen->setCursor(Qt::PointingHandCursor);
-    return imagen;
+    return CrearImagen(nombre, icono, tooltip);
 }
 
 void FrmPrincipal::calcular() {

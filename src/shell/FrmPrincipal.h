@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Combinacion.h"
-#include "shell/Iconos.h"
+#include "engine/ui/Iconos.h"
 #include "shell/Servicios.h"
 
 class QAction;

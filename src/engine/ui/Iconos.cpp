@@ -1,4 +1,6 @@
-#include "shell/Iconos.h"
+#include "engine/ui/Iconos.h"
+
+#include <QToolButton>
 
 namespace velmora {
 
@@ -47,6 +49,20 @@ QIcon CrearIcono(Icono icono) {
     const QIcon propia(QStringLiteral(":/iconos/") + QLatin1String(imagen.fichero));
     if (*imagen.tema == '\0') return propia;
     return QIcon::fromTheme(QLatin1String(imagen.tema), propia);
+}
+
+QToolButton* CrearImagen(const QString& nombre, Icono icono, const QString& tooltip,
+                         QWidget* padre) {
+    auto* imagen = new QToolButton(padre);
+    imagen->setObjectName(nombre);
+    imagen->setIcon(CrearIcono(icono));
+    imagen->setIconSize(QSize(16, 16));
+    imagen->setFixedSize(20, 20);
+    imagen->setAutoRaise(true);
+    imagen->setToolTip(tooltip);
+    imagen->setAccessibleName(tooltip);
+    imagen->setCursor(Qt::PointingHandCursor);
+    return imagen;
 }
 
 }  // namespace velmora
