@@ -63,9 +63,9 @@ FrmFiltroGruposResultados::FrmFiltroGruposResultados(Filtros& filtros,
               QStringLiteral("Inicializa este Grupo (sólo los resultados de los partidos)"), this);
     cmdMASBloque_ = Boton(QStringLiteral("cmdMASBloque"), QStringLiteral("+"),
                           QStringLiteral("Grupo siguiente"), this);
-    // The page buttons read "anterior"/"siguiente" to a screen reader rather than a bare sign.
-    cmdMENOSBloque_->setAccessibleName(cmdMENOSBloque_->toolTip());
-    cmdMASBloque_->setAccessibleName(cmdMASBloque_->toolTip());
+    // A screen reader names a button by its caption; the tooltip says what the sign does.
+    cmdMENOSBloque_->setAccessibleDescription(cmdMENOSBloque_->toolTip());
+    cmdMASBloque_->setAccessibleDescription(cmdMASBloque_->toolTip());
     for (QPushButton* signo : {cmdMENOSBloque_, cmdMASBloque_}) {
         signo->setFixedWidth(signo->fontMetrics().horizontalAdvance(QStringLiteral("+")) + 28);
     }
@@ -114,8 +114,9 @@ FrmFiltroGruposResultados::FrmFiltroGruposResultados(Filtros& filtros,
                           Celda::Estilo::Base, this);
             celda->setObjectName(NombreMatriz(matriz.constData(), i));
             celda->setFixedSize(ancho, kAltoFila);
-            celda->setAccessibleName(
-                QStringLiteral("Partido %1: %2").arg(m + 1).arg(celda->text()));
+            // Named by its caption, as the main window's cells; the match goes in the
+            // description, since the caption repeats in every row.
+            celda->setAccessibleDescription(QStringLiteral("Partido %1").arg(m + 1));
             connect(celda, &Celda::pulsada, this, [this, m, i] { pulsarResultado(m, i); });
             lblPartido_[m][i] = celda;
             resultados->addWidget(celda);
