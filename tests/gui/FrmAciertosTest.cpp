@@ -152,6 +152,22 @@ TEST_F(FrmAciertosTest, NingunoAndTodosSetEveryNumberUpToTheMaximum) {
     }
 }
 
+// Tab walks the numbers that can be chosen, then the buttons; Space toggles as a click does.
+TEST_F(FrmAciertosTest, TheNumbersAreReachedWithTabAndToggledWithSpace) {
+    abrir(2);
+    picker->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(picker.get()));
+    EXPECT_EQ(QApplication::focusWidget(), numero(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), numero(2));
+    QTest::keyClick(numero(2), Qt::Key_Space);
+    EXPECT_TRUE(seleccion[2]);
+    EXPECT_TRUE(pareceSeleccionado(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), boton("cmdNinguno"));
+}
+
 // "&VOLVER" is the only way out, and the picker forgets its show settings.
 TEST_F(FrmAciertosTest, OnlyVolverClosesItAndItForgetsWhatItShowed) {
     abrir(36, true, true);
