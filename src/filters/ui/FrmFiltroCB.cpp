@@ -196,12 +196,21 @@ void FrmFiltroCB::mostrarPagina() {
                                          .arg(fila + 1));
         }
         titulos_[c]->setText(nombre);
-        aciertos_[c]->setText(TextoAciertos(p_.aciertos(filtros_, cb)));
+        mostrarAciertos(c);
         aciertos_[c]->setAccessibleName(QStringLiteral("Aciertos de %1").arg(nombre));
     }
     // The page buttons follow the page, so neither can leave 1..25.
     menos_->setEnabled(pagina() > 1);
     mas_->setEnabled(pagina() < kPaginas);
+}
+
+// A long list of goal counts does not fit its box: the box shows its beginning and the tooltip
+// the whole list.
+void FrmFiltroCB::mostrarAciertos(int columna) {
+    QLineEdit* caja = aciertos_[columna];
+    caja->setText(TextoAciertos(p_.aciertos(filtros_, cbDeColumna(columna))));
+    caja->setCursorPosition(0);
+    caja->setToolTip(caja->text());
 }
 
 void FrmFiltroCB::guardarPagina() {
@@ -241,7 +250,7 @@ void FrmFiltroCB::modificar(int columna) {
     ElegirAciertos(seleccion, QStringLiteral("ACIERTOS EN CB%1").arg(cb + 1), maximo, false, this);
 
     for (int v = 0; v <= p_.filas; ++v) aciertos[v] = seleccion[v];
-    aciertos_[columna]->setText(TextoAciertos(aciertos));
+    mostrarAciertos(columna);
     if (p_.modificarActiva) filtros_.activado[static_cast<int>(p_.tipo)] = true;
 }
 

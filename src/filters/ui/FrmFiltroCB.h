@@ -37,6 +37,7 @@ class FrmFiltroCB final : public QDialog {
     int cbDeColumna(int columna);  // 0-based record of column 0..3 on the page shown
 
     void mostrarPagina();
+    void mostrarAciertos(int columna);
     void guardarPagina();
     void cambiarPagina(int paso);
     void inicializarColumna(int columna);
