@@ -2,8 +2,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -23,7 +25,8 @@ constexpr int kPorFila = 16;
 
 }  // namespace
 
-// A number of the picker. Its background is its state: dark grey when selected.
+// A number of the picker. Its background is its state: dark grey when selected. Like a button it
+// takes the focus (Tab walks the numbers that can be chosen) and Space toggles it.
 class EtiquetaAcierto final : public QLabel {
   public:
     EtiquetaAcierto(int valor, QWidget* padre) : QLabel(QString::number(valor), padre) {
@@ -34,6 +37,7 @@ class EtiquetaAcierto final : public QLabel {
         setMinimumSize(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 4,
                        fontMetrics().height() + 8);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
         QFont letra = font();
         letra.setBold(true);
         setFont(letra);
@@ -60,6 +64,25 @@ class EtiquetaAcierto final : public QLabel {
     void mousePressEvent(QMouseEvent* evento) override {
         if (evento->button() == Qt::LeftButton && isEnabled() && alPulsar) alPulsar();
         QLabel::mousePressEvent(evento);
+    }
+    void keyPressEvent(QKeyEvent* evento) override {
+        if (evento->key() == Qt::Key_Space && evento->modifiers() == Qt::NoModifier) {
+            if (!evento->isAutoRepeat() && alPulsar) alPulsar();
+            evento->accept();
+            return;
+        }
+        QLabel::keyPressEvent(evento);
+    }
+    // The focus frame sits inside the border in the highlight colour, so it shows on grey and
+    // white alike and the number keeps its size.
+    void paintEvent(QPaintEvent* evento) override {
+        QLabel::paintEvent(evento);
+        if (!hasFocus()) return;
+        QPainter pintor(this);
+        QPen pluma(palette().color(QPalette::Active, QPalette::Highlight), 2);
+        pluma.setJoinStyle(Qt::MiterJoin);
+        pintor.setPen(pluma);
+        pintor.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
     }
 
   private:
