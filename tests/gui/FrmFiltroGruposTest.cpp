@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -46,7 +48,10 @@ struct BancoGrupos {
     QString valores(int columna, int conjunto = 0) {
         const QString nombre =
             QLatin1String(disenio().conjuntos[conjunto].caja) + QString::number(columna + 1);
-        if (disenio().cajaMultilinea) return control<QPlainTextEdit>(nombre)->toPlainText();
+        if (disenio().cajaMultilinea) {
+            // The tall box may break a line after any comma, never inside a number.
+            return control<QPlainTextEdit>(nombre)->toPlainText().remove(QChar(0x200B));
+        }
         return control<QLineEdit>(nombre)->text();
     }
     QString botonConjunto(int columna, int conjunto = 0) {
@@ -306,6 +311,44 @@ TEST_P(AmbosEditores, VolverReportsTheFirstFailingGroupOnly) {
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_TRUE(miembros(2)[0]);
+}
+
+// At its smallest the editor fits a 1024x768 screen and every value box still shows a full set.
+TEST_P(AmbosEditores, FitsASmallScreenAndShowsAFullSetAtItsSmallestSize) {
+    for (int g = 0; g < disenio().gruposPorPagina; ++g) {
+        const std::span<bool> todos = conjunto(g);
+        std::fill(todos.begin(), todos.end(), true);
+    }
+    abrir();
+    const QSize minimo = editor->minimumSizeHint();
+    EXPECT_LE(minimo.width(), 1010);
+    EXPECT_LE(minimo.height(), 680);
+    editor->resize(minimo);
+    QApplication::processEvents();
+    for (int c = 0; c < disenio().gruposPorPagina; ++c) {
+        const QString nombre = QLatin1String(disenio().conjuntos[0].caja) + QString::number(c + 1);
+        if (disenio().cajaMultilinea) {
+            auto* caja = control<QPlainTextEdit>(nombre);
+            const QSizeF texto = caja->document()->size();
+            EXPECT_LE(texto.height() * caja->fontMetrics().lineSpacing(),
+                      caja->viewport()->height())
+                << c;
+            // in lines as wide as the box, none ending inside a number.
+            const QTextBlock bloque = caja->document()->firstBlock();
+            const QString letras = bloque.text();
+            for (int i = 0; i < bloque.layout()->lineCount(); ++i) {
+                const QTextLine linea = bloque.layout()->lineAt(i);
+                EXPECT_LE(linea.naturalTextWidth(), linea.width()) << i;
+                const int fin = linea.textStart() + linea.textLength();
+                if (fin < letras.size()) {
+                    EXPECT_FALSE(letras.at(fin - 1).isDigit() && letras.at(fin).isDigit()) << i;
+                }
+            }
+        } else {
+            auto* caja = control<QLineEdit>(nombre);
+            EXPECT_GE(caja->width(), caja->fontMetrics().horizontalAdvance(caja->text()) + 8) << c;
+        }
+    }
 }
 
 // The main window's buttons open each editor on its first page over the window's own store and

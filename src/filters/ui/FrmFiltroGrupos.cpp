@@ -59,7 +59,11 @@ void PonerTextoCaja(QWidget* caja, const QString& texto) {
         linea->setText(texto);
         linea->setCursorPosition(0);
     } else {
-        static_cast<QPlainTextEdit*>(caja)->setPlainText(texto);
+        // "0,1,...,36" is one unbreakable number run to the line breaker, which would then split
+        // it inside a number; an invisible break opportunity after each comma keeps numbers whole.
+        QString partible = texto;
+        partible.replace(QLatin1Char(','), QStringLiteral(",\u200B"));
+        static_cast<QPlainTextEdit*>(caja)->setPlainText(partible);
     }
 }
 
@@ -192,12 +196,18 @@ FrmFiltroGrupos::FrmFiltroGrupos(TipoFiltro tipo, Filtros& filtros, const Nombre
                 auto* texto = new QPlainTextEdit(this);
                 texto->setReadOnly(true);
                 texto->setTabChangesFocus(true);
-                texto->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                texto->setWordWrapMode(QTextOption::WordWrap);
                 texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-                // Every sum 0..36 fits: "0,1,...,36" in four lines of 24 characters.
-                texto->setFixedHeight(metricas.lineSpacing() * 4 + 2 * texto->frameWidth() +
-                                      2 * static_cast<int>(texto->document()->documentMargin()));
-                texto->setMinimumWidth(metricas.horizontalAdvance(QStringLiteral("0,")) * 12);
+                // Every sum 0..36 fits in the four lines the box shows: a line breaks only after
+                // a comma, so it holds a quarter of the whole text and room for one more value.
+                FrmAciertos::Seleccion todas;
+                todas.fill(true);
+                const int margenes = 2 * texto->frameWidth() +
+                                     2 * static_cast<int>(texto->document()->documentMargin());
+                texto->setMinimumWidth(metricas.horizontalAdvance(TextoValores(todas)) / 4 +
+                                       metricas.horizontalAdvance(QStringLiteral("36,")) +
+                                       margenes);
+                texto->setFixedHeight(metricas.lineSpacing() * 4 + margenes);
                 caja = texto;
             } else {
                 auto* linea = new QLineEdit(this);
@@ -317,7 +327,7 @@ void FrmFiltroGrupos::guardarPagina() {
 void FrmFiltroGrupos::cambiarPagina(int paso) {
     cargando_ = true;
     guardarPagina();
-    pagina() = std::clamp(pagina() + paso, 1, disenio_.paginas());
+    pagina() += paso;
     mostrarPagina();
     cargando_ = false;
 }
