@@ -29,6 +29,7 @@ inline constexpr const char* kSinPronostico = "---";
 struct CBResultados {
     std::array<std::string, kPartidos> pronostico;
     std::array<bool, kPartidos + 1> aciertos{};
+    bool operator==(const CBResultados&) const = default;
 };
 
 // A general group: member matches and the accepted counts of home wins, draws and away wins.
@@ -37,24 +38,28 @@ struct Grupo {
     std::array<bool, kPartidos + 1> victoriaslocales{};
     std::array<bool, kPartidos + 1> empates{};
     std::array<bool, kPartidos + 1> derrotaslocales{};
+    bool operator==(const Grupo&) const = default;
 };
 
 // A base column by goals: twelve goal slots and the accepted hit counts 0..12.
 struct CBGoles {
     std::array<std::string, kEquipos> pronostico;
     std::array<bool, kEquipos + 1> aciertos{};
+    bool operator==(const CBGoles&) const = default;
 };
 
 // A sum of goals: member teams and the accepted sums 0..36.
 struct SumaGoles {
     std::array<bool, kEquipos> partidosActivos{};
     std::array<bool, 37> sumagoles{};
+    bool operator==(const SumaGoles&) const = default;
 };
 
 // A group of results: the Resultados selected per match and the accepted hit counts 0..6.
 struct GrupoResultados {
     std::array<std::array<bool, kResultados>, kPartidos> pronosticosPartido{};
     std::array<bool, kPartidos + 1> aciertos{};
+    bool operator==(const GrupoResultados&) const = default;
 };
 
 // The filter store the main window owns. `activado` and the check boxes chkFiltros(0..5) are one
