@@ -23,6 +23,7 @@
 #include "engine/ui/CajaEquipo.h"
 #include "engine/ui/CajaNumerica.h"
 #include "engine/ui/Celda.h"
+#include "evaluation/ui/DialogosEvaluacion.h"
 #include "files/AbrirGuardarBase.h"
 #include "files/Informes.h"
 #include "files/Resumen.h"
@@ -122,8 +123,21 @@ void FrmPrincipal::crearMenus() {
     QAction* calcular = desarrollos->addAction(QStringLiteral("Calcular Combinación"));
     calcular->setObjectName(QStringLiteral("menuCalcularCombinacion"));
     connect(calcular, &QAction::triggered, this, &FrmPrincipal::calcular);
+    desarrollos->addSeparator();
+    QAction* analisis = desarrollos->addAction(QStringLiteral("Análisis"));
+    analisis->setObjectName(QStringLiteral("menuAnalisis"));
+    connect(analisis, &QAction::triggered, this, [this] { evaluar(Evaluacion::Analisis); });
+    QAction* garantias = desarrollos->addAction(QStringLiteral("Garantías y Premios"));
+    garantias->setObjectName(QStringLiteral("menuGarantiasYPremios"));
+    connect(garantias, &QAction::triggered, this, [this] { evaluar(Evaluacion::Garantias); });
 
-    menusOcupables_ = {archivo->menuAction(), desarrollos->menuAction()};
+    QMenu* utilidades = menuBar()->addMenu(QStringLiteral("&Utilidades"));
+    utilidades->setObjectName(QStringLiteral("menuUtilidades"));
+    QAction* escrutador = utilidades->addAction(QStringLiteral("Escrutador"));
+    escrutador->setObjectName(QStringLiteral("menuEscrutador"));
+    connect(escrutador, &QAction::triggered, this, [this] { evaluar(Evaluacion::Escrutinio); });
+
+    menusOcupables_ = {archivo->menuAction(), desarrollos->menuAction(), utilidades->menuAction()};
 }
 
 QToolButton* FrmPrincipal::crearImagen(const QString& nombre, Icono icono, const QString& tooltip) {
@@ -197,6 +211,26 @@ void FrmPrincipal::verInformeEliminadas() {
         combinacion_.filtros, [](long long n) { return Miles(n).toStdString(); });
     MostrarInforme(servicios_.ajustes.carpetaInformes(), QStringLiteral("VELMORA_RESUMEN.txt"),
                    QByteArray::fromStdString(texto), servicios_.visor, servicios_.mensajes);
+}
+
+// The entry check, then the evaluation dialog over the window's combination.
+void FrmPrincipal::evaluar(Evaluacion evaluacion) {
+    if (combinacion_.indicadores.ocupado) return;
+    ServiciosEvaluacion servicios{servicios_.mensajes, servicios_.visor, servicios_.ajustes};
+    AbrirEvaluacion(combinacion_, servicios_.mensajes, evaluacion, apuestasActuales_, [&] {
+        switch (evaluacion) {
+            case Evaluacion::Garantias:
+                MostrarGarantias(combinacion_, apuestasActuales_, servicios, this);
+                break;
+            case Evaluacion::Escrutinio:
+                MostrarEscrutinio(combinacion_, apuestasActuales_, servicios, this);
+                break;
+            case Evaluacion::Analisis:
+                MostrarAnalisis(combinacion_, apuestasActuales_, servicios, this);
+                break;
+        }
+    });
+    refrescar();
 }
 
 // A filter editor always opens on its first page; what it edits is in the filter store when it

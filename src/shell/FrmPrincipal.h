@@ -6,6 +6,7 @@
 
 #include "engine/Combinacion.h"
 #include "engine/ui/Iconos.h"
+#include "shell/AbrirEvaluacion.h"
 #include "shell/Servicios.h"
 
 class QAction;
@@ -74,6 +75,7 @@ class FrmPrincipal final : public QMainWindow {
     void verResumen();
     void verInformeEliminadas();
     void editarFiltro(int tipo);
+    void evaluar(Evaluacion evaluacion);
 
     // Refreshing.
     void refrescarBase();

@@ -448,10 +448,31 @@ QWidget* FrmPrincipal::crearCalcular() {
             [this] { combinacion_.peticionDetener = true; });
 
     fila->addWidget(imgCalcular);
+    ocupables_.insert(ocupables_.end(), {imgCalcular, picCalcular});
+    // The evaluation images of the toolbar, in its order, beside "Calcular".
+    const struct {
+        const char* nombre;
+        Icono icono;
+        const char* ayuda;
+        Evaluacion evaluacion;
+    } evaluaciones[] = {
+        {"imgGarantias", Icono::Garantias, "Garantías", Evaluacion::Garantias},
+        {"imgEscrutador", Icono::Escrutador, "Escrutador", Evaluacion::Escrutinio},
+        {"imgAnalisis", Icono::Analisis, "Análisis", Evaluacion::Analisis},
+    };
+    for (const auto& e : evaluaciones) {
+        auto* imagen = crearImagen(QLatin1String(e.nombre), e.icono, QString::fromUtf8(e.ayuda));
+        imagen->setIconSize(QSize(24, 24));
+        imagen->setFixedSize(34, 34);
+        const Evaluacion evaluacion = e.evaluacion;
+        connect(imagen, &QToolButton::clicked, this, [this, evaluacion] { evaluar(evaluacion); });
+        fila->addWidget(imagen);
+        ocupables_.push_back(imagen);
+    }
+    fila->addSpacing(6);
     fila->addWidget(picCalcular);
     fila->addWidget(picFondoProgressBar_, 1);
     fila->addWidget(cmdDetener_);
-    ocupables_.insert(ocupables_.end(), {imgCalcular, picCalcular});
     return barra;
 }
 

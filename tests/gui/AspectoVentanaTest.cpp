@@ -168,6 +168,9 @@ TEST_F(AspectoVentanaTest, BusyGreysWhatCannotBeUsedAndKeepsWhatTheUserWatches) 
 TEST_F(AspectoVentanaTest, EveryImageCommandHasItsOwnPicture) {
     const QStringList distintas = {
         QStringLiteral("imgCalcular"),
+        QStringLiteral("imgGarantias"),
+        QStringLiteral("imgEscrutador"),
+        QStringLiteral("imgAnalisis"),
         QStringLiteral("cmdDetener"),
         QStringLiteral("imgALLPronostico"),
         QStringLiteral("imgINIPronostico"),
@@ -210,7 +213,8 @@ TEST_F(AspectoVentanaTest, TabReachesTheCommandsInReadingOrder) {
         recorrido << foco->objectName();
         QTest::keyClick(foco, Qt::Key_Tab);
     }
-    QStringList esperado = {"imgCalcular",      "lblCalcular",      "imgInicializarPartidos",
+    QStringList esperado = {"imgCalcular",      "imgGarantias",     "imgEscrutador",
+                            "imgAnalisis",      "lblCalcular",      "imgInicializarPartidos",
                             "cmdSWITCH",        "cmdAlAzar",        "imgALLPronostico",
                             "imgINIPronostico", "imgINICombinacion"};
     for (int m = 0; m < kPartidos; ++m) {

@@ -33,7 +33,13 @@ Imagen ImagenDe(Icono icono) {
             return {"document-revert", "inicializar-opciones.svg"};
         case Icono::Resumen:
             return {"text-x-generic", "resumen.svg"};
-        // No standard name tells these two apart from the ones above.
+        case Icono::Escrutador:
+            return {"edit-find", "escrutador.svg"};
+        // No standard name tells these apart from the ones above.
+        case Icono::Garantias:
+            return {"", "garantias.svg"};
+        case Icono::Analisis:
+            return {"", "analisis.svg"};
         case Icono::DesactivarFiltros:
             return {"", "desactivar-filtros.svg"};
         case Icono::InformeEliminadas:

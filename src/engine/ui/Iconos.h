@@ -22,6 +22,9 @@ enum class Icono {
     Resumen,
     DesactivarFiltros,
     InformeEliminadas,
+    Garantias,
+    Escrutador,
+    Analisis,
 };
 
 // The desktop's own picture when its icon theme has one under the freedesktop name of the
