@@ -17,6 +17,7 @@
 #include "engine/ReductorCobertura.h"
 #include "files/BaseXML.h"
 #include "files/FicheroApuestas.h"
+#include "files/InformeAnalisis.h"
 #include "filters/RecorridoPorRegistros.h"
 
 namespace {
@@ -517,6 +518,42 @@ TEST_F(CliTest, AReadOnlyFolderIsToldAndItsFileKept) {
             .arg(solo)))
         << r.err.toStdString();
     EXPECT_EQ(leer(salida), "anterior");
+}
+
+// The analysis prints the report the dialog writes, in the numbers of the user's locale.
+TEST_F(CliTest, AnalisisPrintsTheReportOfTheDialog) {
+    // Eight bets, in any case and with LF line ends: 1 of 8 is 12.5 %.
+    const QString reducidas =
+        crear(QStringLiteral("reducidas.txt"),
+              "00,1m,22,01,MM,11\n00,1M,22,01,MM,11\n00,1M,22,01,MM,11\n00,1M,22,01,MM,11\n"
+              "00,1M,22,01,MM,11\n00,1M,22,01,MM,11\n00,1M,22,01,MM,11\nM0,1M,22,01,MM,12\n");
+    velmora::AlmacenApuestas apuestas;
+    ASSERT_TRUE(velmora::LeerApuestasAscii(reducidas, apuestas).isEmpty());
+    const velmora::FrecuenciaResultados frecuencias = velmora::ContarFrecuencias(apuestas, 8);
+    const QLocale espana(QLocale::Spanish, QLocale::Spain);
+
+    const QString espanol = QStringLiteral("es_ES.UTF-8");
+    const Resultado cuentas = ejecutar({QStringLiteral("analisis"), reducidas}, espanol);
+    EXPECT_EQ(cuentas.salida, 0) << cuentas.err.toStdString();
+    EXPECT_EQ(cuentas.out, velmora::TextoAnalisis(frecuencias, 8, false, espana));
+    EXPECT_TRUE(cuentas.out.contains(QStringLiteral("1. 7        ")));
+
+    const Resultado porcentajes =
+        ejecutar({QStringLiteral("analisis"), QStringLiteral("--porcentajes"), reducidas}, espanol);
+    EXPECT_EQ(porcentajes.salida, 0) << porcentajes.err.toStdString();
+    EXPECT_EQ(porcentajes.out, velmora::TextoAnalisis(frecuencias, 8, true, espana));
+    EXPECT_TRUE(porcentajes.out.contains(QStringLiteral("1. 87,5%    ")));
+
+    const Resultado c = ejecutar({QStringLiteral("analisis"), reducidas, "--porcentajes"});
+    EXPECT_TRUE(c.out.contains(QStringLiteral("1. 87.5%    "))) << c.out.toStdString();
+
+    const Resultado falta =
+        ejecutar({QStringLiteral("analisis"), carpeta.filePath(QStringLiteral("no.txt"))});
+    EXPECT_EQ(falta.salida, 1);
+    EXPECT_EQ(falta.err, QStringLiteral("ERROR AL ABRIR EL FICHERO (no existe el fichero %1)\n")
+                             .arg(carpeta.filePath(QStringLiteral("no.txt"))));
+    EXPECT_TRUE(falta.out.isEmpty());
+    EXPECT_EQ(ejecutar({QStringLiteral("analisis")}).salida, 2);
 }
 
 }  // namespace
