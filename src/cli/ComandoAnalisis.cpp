@@ -15,7 +15,7 @@ class ComandoAnalisis final : public Comando {
     QString nombre() const override { return QStringLiteral("analisis"); }
     QString descripcion() const override {
         return QStringLiteral(
-            "Escribe el análisis por resultados de las apuestas reducidas del FICHERO (ASCII).");
+            "Escribe el análisis por resultados de las apuestas del fichero REDUCIDAS (ASCII).");
     }
     QString sintaxis() const override { return QStringLiteral("REDUCIDAS [--porcentajes]"); }
     QList<QCommandLineOption> opciones() const override { return {kPorcentajes}; }
