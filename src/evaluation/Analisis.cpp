@@ -1,6 +1,7 @@
 #include "evaluation/Analisis.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace velmora {
 
@@ -18,8 +19,16 @@ FrecuenciaResultados ContarFrecuencias(const AlmacenApuestas& reducidas, std::si
 
 std::uint64_t CentesimasPorcentaje(std::uint64_t cuenta, std::uint64_t total) {
     if (total == 0) return 0;
-    // Counts stay below 2^32, so 20,000 times one fits in 64 bits.
-    return (cuenta * 20000 + total) / (2 * total);
+    const double porcentaje = static_cast<double>(cuenta) * 100.0 / static_cast<double>(total);
+    // The correctly rounded two-decimal form of the quotient: the nearest hundredth, and an exact
+    // half (1 of 32 is 3.125) to the even digit, as the usual round(x, 2) does.
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.2f", porcentaje);
+    std::uint64_t centesimas = 0;
+    for (const char* c = texto; *c != '\0'; ++c) {
+        if (*c >= '0' && *c <= '9') centesimas = centesimas * 10 + static_cast<unsigned>(*c - '0');
+    }
+    return centesimas;
 }
 
 }  // namespace velmora

@@ -17,9 +17,9 @@ using FrecuenciaResultados = ConteoResultados;
 // bet file) are not counted.
 FrecuenciaResultados ContarFrecuencias(const AlmacenApuestas& reducidas, std::size_t apuestas);
 
-// round(cuenta * 100 / total, 2) in hundredths of a percent, computed exactly in integers so that
-// 1 of 8 is 12.5 and not 12.4999...; halves round up. 0 when total is 0 (nothing to divide, and
-// every count is 0 then anyway).
+// round(cuenta * 100 / total, 2) in hundredths of a percent: the quotient rounded to the nearest
+// hundredth, an exact half to the even one (1 of 32 gives 3.12). 0 when total is 0 (nothing to
+// divide, and every count is 0 then anyway).
 std::uint64_t CentesimasPorcentaje(std::uint64_t cuenta, std::uint64_t total);
 
 }  // namespace velmora

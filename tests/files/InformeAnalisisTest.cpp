@@ -26,7 +26,9 @@ TEST(InformeAnalisisTest, CellCaptions) {
         {1, 3, true, "33,33%"},
         {2, 3, true, "66,67%"},
         {1, 16, true, "6,25%"},
-        {1, 32, true, "3,13%"},  // 3.125 exactly: the half goes up
+        {1, 32, true, "3,12%"},  // 3.125 exactly: the half goes to the even digit
+        {3, 32, true, "9,38%"},  // 9.375 likewise
+        {1, 400, true, "0,25%"},
         {1, 200, true, "0,5%"},  // no trailing zero
         {1, 20000, true, "0,01%"},
         {1, 20001, true, "0%"},  // present, but below half a hundredth
