@@ -86,12 +86,12 @@ arrancar
 foto 1-vacia
 
 # Opens the example set-up through the file dialog of "Abrir Base en XML"; with a name for the
-# shot, takes it while the dialog shows the typed path.
+# shot, takes it while the dialog shows the typed path. A second argument opens another set-up.
 abrirEjemplo() {
     teclas alt+a Down Return
     xdotool search --sync --onlyvisible --name 'Abrir una BASE' >/dev/null
     sleep 0.5
-    xdotool type --delay 15 "$EJEMPLO"
+    xdotool type --delay 15 "${2:-$EJEMPLO}"
     sleep 0.3
     [[ -n "${1:-}" ]] && foto "$1"
     xdotool key Return
@@ -195,4 +195,31 @@ Sum. Goles|FILTRO Suma de GOLES
 Grupos Res.|Filtro Grupos de RESULTADOS
 Figuras|FILTRO Figuras de RESULTADOS
 EDITORES
+terminar
+
+# 14. The evaluation dialogs over a calculated set-up ("Al directo", so "Calcular" ends at once),
+# opened by their toolbar images through the accessibility bus, then left with "Volver".
+pantalla 1600x1000
+accesibilidad
+arrancar
+abrirEjemplo "" "$RAIZ/tests/data/directo12.xml"
+teclas alt+d Return
+sleep 1
+numero=14
+while IFS='|' read -r imagen titulo; do
+    pulsar "$imagen" "push button"
+    if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name "^$titulo")"; then
+        fotoDialogo "$dialogo" "$numero-$(echo "$imagen" | tr -d ' .' | tr '[:upper:]' '[:lower:]' |
+            sed 's/í/i/g; s/á/a/g')"
+        "$RAIZ/scripts/pulsar.py" "Volver" "push button" || xdotool key --window "$dialogo" Escape
+    else
+        echo "No se abre el diálogo de $imagen" >&2
+    fi
+    sleep 0.5
+    numero=$((numero + 1))
+done <<'EVALUACIONES'
+Garantías|Cálculo de Garantías
+Escrutador|ESCRUTAR
+Análisis|ANALISIS
+EVALUACIONES
 terminar
