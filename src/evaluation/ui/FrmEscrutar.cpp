@@ -148,7 +148,7 @@ QWidget* FrmEscrutar::crearPremios() {
     const QFontMetrics medida(txtPremios_->font());
     txtPremios_->setFixedSize(
         medida.horizontalAdvance(QStringLiteral("Apuestas : 16.777.216")) + 24,
-        medida.lineSpacing() * 11 + 12);
+        medida.lineSpacing() * 12 + 12);
     columna->addWidget(txtPremios_);
 
     auto* informe = new QHBoxLayout;

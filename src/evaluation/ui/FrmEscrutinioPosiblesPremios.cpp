@@ -24,10 +24,11 @@ FrmEscrutinioPosiblesPremios::FrmEscrutinioPosiblesPremios(
     txtDetallePremios_->setReadOnly(true);
     txtDetallePremios_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtDetallePremios_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // Room for the heading and all sixteen lines with the widest prize text ("n de 6" five times).
+    // Room for the heading with two names of 21 characters and the sixteen lines below it; a
+    // longer prize text scrolls.
     const QFontMetrics medida(txtDetallePremios_->font());
-    txtDetallePremios_->setFixedSize(medida.horizontalAdvance(QString(52, QLatin1Char('0'))) + 24,
-                                     medida.lineSpacing() * 20 + 16);
+    txtDetallePremios_->setFixedSize(medida.horizontalAdvance(QString(48, QLatin1Char('0'))) + 24,
+                                     medida.lineSpacing() * 19 + 16);
 
     const std::size_t apuestas =
         static_cast<std::size_t>(std::max<std::int32_t>(apuestasActuales, 0));
