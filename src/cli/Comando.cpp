@@ -24,6 +24,7 @@ std::vector<std::unique_ptr<Comando>> Comandos() {
     comandos.push_back(CrearComandoCalcular());
     comandos.push_back(CrearComandoResumen());
     comandos.push_back(CrearComandoAnalisis());
+    comandos.push_back(CrearComandoEscrutar());
     return comandos;
 }
 

@@ -64,5 +64,6 @@ std::vector<std::unique_ptr<Comando>> Comandos();
 std::unique_ptr<Comando> CrearComandoCalcular();
 std::unique_ptr<Comando> CrearComandoResumen();
 std::unique_ptr<Comando> CrearComandoAnalisis();
+std::unique_ptr<Comando> CrearComandoEscrutar();
 
 }  // namespace velmora::cli

@@ -556,4 +556,78 @@ TEST_F(CliTest, AnalisisPrintsTheReportOfTheDialog) {
     EXPECT_EQ(ejecutar({QStringLiteral("analisis")}).salida, 2);
 }
 
+// escrutar prints the scrutiny's texts: the prize counts with the bets grouped by the locale of
+// LANG, the winning-tickets report and the possible prizes with the names of --base.
+TEST_F(CliTest, EscrutarPrintsThePrizesTheTicketsAndThePossiblePrizes) {
+    // Against 1-0 in every match: 6, 5, 0, 5 hits, then 1,496 bets of 1 hit.
+    QByteArray texto =
+        "10,10,10,10,10,10\r\n10,10,10,10,10,MM\nmm,00,00,00,00,00\r\n"
+        "10,10,10,00,10,10\r\n";
+    for (int i = 0; i < 1496; ++i) texto += "00,01,02,10,11,12\r\n";
+    const QString reducidas = crear(QStringLiteral("reducidas.txt"), texto);
+    const QString ganadora = QStringLiteral("--ganadora=101m10101010");
+    const QString ganadoraDoce = QStringLiteral("101010101010");
+
+    const Resultado premios = ejecutar(
+        {QStringLiteral("escrutar"), reducidas, QStringLiteral("--ganadora"), ganadoraDoce},
+        QStringLiteral("es_ES.UTF-8"));
+    EXPECT_EQ(premios.salida, 0) << premios.err.toStdString();
+    EXPECT_EQ(premios.out,
+              "Boletos : 250\r\nApuestas : 1.500\r\n\r\nDe 6 : 1\r\nDe 5 : 2\r\nDe 4 : 0\r\n"
+              "De 3 : 0\r\nDe 2 : 0\r\n--------\r\nDe 1 : 1496\r\nDe 0 : 1\r\n");
+    EXPECT_TRUE(ejecutar({QStringLiteral("escrutar"), reducidas, QStringLiteral("--ganadora"),
+                          ganadoraDoce})
+                    .out.startsWith("Boletos : 250\r\nApuestas : 1,500\r\n"));
+
+    const Resultado boletos =
+        ejecutar({QStringLiteral("escrutar"), reducidas, QStringLiteral("--ganadora"), ganadoraDoce,
+                  QStringLiteral("--boletos"), QStringLiteral("4")});
+    EXPECT_EQ(boletos.salida, 0) << boletos.err.toStdString();
+    EXPECT_EQ(boletos.out,
+              "LISTADO DE BOLETOS CON ALGUN PREMIO MAYOR DE 4\r\n*BOLETO* 01 02 03 04 05 06\r\n"
+              "       1  6  5 --  5  1  1 \r\n");
+
+    // Match 2 open: the winning column "1-M" there is replaced by each candidate.
+    const Resultado posibles =
+        ejecutar({QStringLiteral("escrutar"), reducidas, ganadora, QStringLiteral("--posibles"),
+                  QStringLiteral("2"), QStringLiteral("--base"), dato("directo12.xml")});
+    EXPECT_EQ(posibles.salida, 0) << posibles.err.toStdString();
+    EXPECT_TRUE(posibles.out.startsWith(
+        "2. Celta-Deportivo\r\n\r\n00 - 1 de 5, 2 de 4\r\n01 - 1 de 5, 2 de 4, 1496 de 2\r\n"
+        "02 - 1 de 5, 2 de 4\r\n0M - 1 de 5, 2 de 4\r\n10 - 1 de 6, 2 de 5\r\n"))
+        << posibles.out.toStdString();
+    EXPECT_TRUE(posibles.out.endsWith("M2 - 1 de 5, 2 de 4\r\nMM - 1 de 5, 2 de 4\r\n"));
+    EXPECT_TRUE(
+        ejecutar({QStringLiteral("escrutar"), reducidas, QStringLiteral("--ganadora=101310101010"),
+                  QStringLiteral("--posibles"), QStringLiteral("6")})
+            .out.startsWith("6. Equipo11-Equipo12\r\n\r\n"));
+}
+
+TEST_F(CliTest, EscrutarRefusesWhatItCannotScrutinise) {
+    const QString reducidas = crear(QStringLiteral("r.txt"), "00,00,00,00,00,00\r\n");
+    const QString doce = QStringLiteral("--ganadora=000000000000");
+    const QList<QStringList> malos = {
+        {reducidas},
+        {reducidas, QStringLiteral("--ganadora=00000000000")},
+        {reducidas, QStringLiteral("--ganadora=0000000000004")},
+        {reducidas, QStringLiteral("--ganadora=00000000000X")},
+        {reducidas, doce, QStringLiteral("--boletos=6")},
+        {reducidas, doce, QStringLiteral("--boletos=-1")},
+        {reducidas, doce, QStringLiteral("--posibles=0")},
+        {reducidas, doce, QStringLiteral("--posibles=7")},
+        {reducidas, doce, QStringLiteral("--posibles=1"), QStringLiteral("--boletos=0")},
+    };
+    for (QStringList argumentos : malos) {
+        argumentos.prepend(QStringLiteral("escrutar"));
+        EXPECT_EQ(ejecutar(argumentos).salida, 2) << argumentos.join(' ').toStdString();
+    }
+    const Resultado falta =
+        ejecutar({QStringLiteral("escrutar"), carpeta.filePath(QStringLiteral("no.txt")), doce});
+    EXPECT_EQ(falta.salida, 1);
+    EXPECT_TRUE(falta.err.startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO (")))
+        << falta.err.toStdString();
+    const QString mala = crear(QStringLiteral("mala.txt"), "00,00,00\r\n");
+    EXPECT_EQ(ejecutar({QStringLiteral("escrutar"), mala, doce}).salida, 1);
+}
+
 }  // namespace

@@ -157,13 +157,14 @@ class EvaluacionVentanaTest : public VentanaPrueba {
         const char* menu;
         const char* imagen;
         const char* pregunta;
-        bool analisis;
+        const char* dialogo;  // the objectName of the dialog it opens
     };
     static constexpr Orden kOrdenes[] = {
-        {"menuAnalisis", "imgAnalisis", "¿ DESEA VER EL ANALISIS DE TODAS FORMAS ?", true},
+        {"menuAnalisis", "imgAnalisis", "¿ DESEA VER EL ANALISIS DE TODAS FORMAS ?", "frmAnalisis"},
         {"menuGarantiasYPremios", "imgGarantias", "¿ DESEA VER LAS GARANTIAS DE TODAS FORMAS ?",
-         false},
-        {"menuEscrutador", "imgEscrutador", "¿ DESEA VER EL ESCRUTINIO DE TODAS FORMAS ?", false},
+         ""},
+        {"menuEscrutador", "imgEscrutador", "¿ DESEA VER EL ESCRUTINIO DE TODAS FORMAS ?",
+         "frmEscrutar"},
     };
 
     // Runs the command and returns the objectName of the modal dialog it opened (closing it), or
@@ -189,8 +190,8 @@ class EvaluacionVentanaTest : public VentanaPrueba {
         return abierto;
     }
 
-    // Every command, by menu and by image, gives this one message (or none) and opens the
-    // analysis dialog only where `abre` says so.
+    // Every command, by menu and by image, gives this one message (or none) and opens its
+    // dialog only where `abre` says so.
     void comprobar(const std::function<void(const Orden&)>& antes, Tipo tipo, const char* texto,
                    bool abre) {
         for (const Orden& orden : kOrdenes) {
@@ -212,8 +213,7 @@ class EvaluacionVentanaTest : public VentanaPrueba {
                     EXPECT_EQ(mensajes.registro[0].texto, esperado);
                     EXPECT_EQ(mensajes.registro[0].titulo, "VELMORA");
                 }
-                EXPECT_EQ(abierto,
-                          abre && orden.analisis ? QStringLiteral("frmAnalisis") : QString());
+                EXPECT_EQ(abierto, abre ? QString::fromUtf8(orden.dialogo) : QString());
             }
         }
     }

@@ -12,6 +12,7 @@ namespace {
 const QColor kFondoBase(255, 224, 192);
 const QColor kTextoBaseApagado(255, 192, 128);
 const QColor kFondoGanadora(192, 192, 192);
+const QColor kTextoEscrutinioApagado(192, 192, 192);
 
 // While a calculation runs the cells cannot be clicked, and they must look it: the colours give
 // way to greys, and a selected cell stays darker than an unselected one so the Base can still
@@ -56,6 +57,8 @@ void Celda::setSeleccionada(bool seleccionada) {
         texto = Qt::black;
     else if (estilo_ == Estilo::Base)
         texto = kTextoBaseApagado;
+    else if (estilo_ == Estilo::Escrutinio)
+        texto = kTextoEscrutinioApagado;
     for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
         paleta.setColor(grupo, QPalette::Window, fondo);
         paleta.setColor(grupo, QPalette::WindowText, texto);

@@ -11,8 +11,9 @@ class Celda final : public QLabel {
     Q_OBJECT
   public:
     enum class Estilo {
-        Base,      // selected: peach background, black text; otherwise white with orange text
-        Ganadora,  // selected: grey background, black text; otherwise white with default text
+        Base,        // selected: peach background, black text; otherwise white with orange text
+        Ganadora,    // selected: grey background, black text; otherwise white with default text
+        Escrutinio,  // the scrutiny's winning column: as Ganadora, but light grey unselected text
     };
 
     Celda(const QString& texto, Estilo estilo, QWidget* padre = nullptr);
