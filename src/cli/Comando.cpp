@@ -23,6 +23,7 @@ std::vector<std::unique_ptr<Comando>> Comandos() {
     std::vector<std::unique_ptr<Comando>> comandos;
     comandos.push_back(CrearComandoCalcular());
     comandos.push_back(CrearComandoResumen());
+    comandos.push_back(CrearComandoGarantias());
     return comandos;
 }
 

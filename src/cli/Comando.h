@@ -63,5 +63,6 @@ std::vector<std::unique_ptr<Comando>> Comandos();
 
 std::unique_ptr<Comando> CrearComandoCalcular();
 std::unique_ptr<Comando> CrearComandoResumen();
+std::unique_ptr<Comando> CrearComandoGarantias();
 
 }  // namespace velmora::cli

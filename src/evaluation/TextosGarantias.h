@@ -10,6 +10,16 @@
 // (`decimal`, UTF-8).
 namespace velmora {
 
+namespace textos {
+inline constexpr const char* kErrorSinGarantias =
+    "ERROR: NO SE HAN CALCULADO LAS GARANTIAS NI LOS PORCENTAJES";
+// The percentages divide by the size of the compared set.
+inline constexpr const char* kErrorConjuntoVacio =
+    "ERROR: El sistema elegido no tiene apuestas; no hay garantías ni porcentajes que calcular.";
+inline constexpr const char* kGarantiasDetenidas =
+    "Proceso de cálculo de porcentajes/garantías detenido";
+}  // namespace textos
+
 // A fixed-width field: lado 'D' (either case) puts the text first and fills with spaces up to
 // the width, any other letter ('I') puts the spaces first. A text that is empty or wider than
 // the field gives only spaces: a number cut short would read as another number.
