@@ -16,6 +16,8 @@ inline constexpr const char* kErrorSinGarantias =
 // The percentages divide by the size of the compared set.
 inline constexpr const char* kErrorConjuntoVacio =
     "ERROR: El sistema elegido no tiene apuestas; no hay garantías ni porcentajes que calcular.";
+inline constexpr const char* kErrorMemoriaGarantias =
+    "ERROR: No hay memoria suficiente para calcular las garantías y los porcentajes.";
 inline constexpr const char* kGarantiasDetenidas =
     "Proceso de cálculo de porcentajes/garantías detenido";
 }  // namespace textos
