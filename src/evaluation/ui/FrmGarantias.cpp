@@ -171,6 +171,8 @@ void FrmGarantias::crearControles() {
     tabla->addWidget(
         etiqueta(QStringLiteral("lblCabeceraCeldas"), QString::fromLatin1(kCabeceraCeldas)), 0, 2,
         1, kPartidos);
+    // The cells keep their width whatever the window's: an empty last column takes the rest.
+    tabla->setColumnStretch(2 + kPartidos, 1);
     for (int b = kPartidos; b >= 0; --b) {
         const int fila = 1 + kPartidos - b;
         lblApu_[b] = etiqueta(QStringLiteral("lblApu%1").arg(b));
