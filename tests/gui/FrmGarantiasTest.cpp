@@ -2,6 +2,7 @@
 // match, 64 bets, and the reduced bets given by each test.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include "evaluation/ReferenciaGarantias.h"
 #include "evaluation/TextosGarantias.h"
 #include "evaluation/ui/FrmGarantias.h"
+#include "gui/VentanaPrueba.h"
 #include "support/Dobles.h"
 
 namespace velmora::pruebas {
@@ -207,6 +209,72 @@ TEST_F(FrmGarantiasTest, StopButtonEndsARunningCalculation) {
     // The next run starts with the flag cleared.
     pulsar(QStringLiteral("cmdCalcularGarantias"));
     EXPECT_EQ(texto(QStringLiteral("lblApu6")), "2");
+}
+
+// With a Base from file the total is the expansion of the Base grid, and the imported bets can
+// be compared; the conditioned set is offered only when it has bets.
+TEST_F(FrmGarantiasTest, BaseFromFileOffersTheGridAndTheImportedBets) {
+    c = Combinacion();
+    c.cambiarModo(ModoBase::DesdeFichero);
+    AlmacenApuestas importadas(3);
+    const std::uint8_t filas[3][kPartidos] = {
+        {1, 1, 1, 1, 1, 1}, {2, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 3}};
+    for (int f = 0; f < 3; ++f) std::copy(filas[f], filas[f] + kPartidos, importadas.fila(f));
+    c.fijarImportadas(std::move(importadas));
+    c.ajustes.tipo = 0;
+    SinProgreso sin;
+    SinAvisos avisos;
+    Calcular(c, CatalogoReductores{}, sin, avisos);
+    reducir({{1, 1, 1, 1, 1, 1}});
+    abrir();
+    EXPECT_EQ(texto(QStringLiteral("lbltitulo(0)")), "Garantías sobre el SISTEMA TOTAL (4 Apu.)");
+    EXPECT_EQ(texto(QStringLiteral("lbltitulo(1)")),
+              "Garantías sobre el SISTEMA IMPORTADO (3 Apu.)");
+    EXPECT_EQ(texto(QStringLiteral("lbltitulo(2)")),
+              "Garantías sobre el SISTEMA CONDICIONADO (3 Apu.)");
+
+    pulsar(QStringLiteral("cmdCalcularGarantias"));
+    AlmacenApuestas rejilla(4);
+    const std::uint8_t todas[4][kPartidos] = {
+        {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 3}, {2, 1, 1, 1, 1, 1}, {2, 1, 1, 1, 1, 3}};
+    for (int f = 0; f < 4; ++f) std::copy(todas[f], todas[f] + kPartidos, rejilla.fila(f));
+    EXPECT_EQ(resumen(),
+              Lineas(ResumenGarantias(GarantiasLiterales(rejilla, c.apuestasReducidas), ",")));
+    pulsar(QStringLiteral("optTipoGarantias(1)"));
+    pulsar(QStringLiteral("cmdCalcularGarantias"));
+    EXPECT_EQ(texto(QStringLiteral("lblApu6")), "1");
+    EXPECT_EQ(texto(QStringLiteral("lblApu5")), "2");
+
+    c.contadores.condicionadas = 0;
+    dialogo.reset();
+    abrir();
+    EXPECT_FALSE(control<QRadioButton>(QStringLiteral("optTipoGarantias(2)"))->isEnabled());
+    EXPECT_EQ(texto(QStringLiteral("lbltitulo(2)")), "Garantías sobre el SISTEMA CONDICIONADO");
+}
+
+// The window's image opens this dialog over its own set-up, after the entry check.
+class GarantiasVentanaTest : public VentanaPrueba {};
+
+TEST_F(GarantiasVentanaTest, TheImageOpensTheDialog) {
+    Combinacion& c = combinacion();
+    for (int m = 0; m < kPartidos; ++m) c.clicResultado(m, 0);
+    c.clicResultado(0, 1);
+    c.ajustes.tipo = 0;
+    SinProgreso sin;
+    SinAvisos avisos;
+    Calcular(c, CatalogoReductores{}, sin, avisos);
+    QString abierto;
+    QString apuestas;
+    QTimer::singleShot(0, ventana.get(), [&] {
+        QWidget* dialogo = QApplication::activeModalWidget();
+        if (dialogo == nullptr) return;
+        abierto = dialogo->objectName();
+        apuestas = dialogo->findChild<QLabel*>(QStringLiteral("lblTituloApuestas"))->text();
+        dialogo->findChild<QPushButton*>(QStringLiteral("cmdVolver"))->click();
+    });
+    clic(QStringLiteral("imgGarantias"));
+    EXPECT_EQ(abierto, "frmGarantiasTOTAL");
+    EXPECT_EQ(apuestas, "Apuestas actuales : 2");
 }
 
 }  // namespace
