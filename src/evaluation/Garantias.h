@@ -19,8 +19,8 @@ struct TablaGarantias {
 
     std::int64_t n = 0;                    // columns compared
     std::array<std::int64_t, 7> cuenta{};  // columns whose category is b; cuenta[0] the rest
-    // Over the columns of category b, the least and greatest t[h]. A cell of a category with no
-    // column keeps kSinMinimo-0 and is never shown.
+    // Over the columns of category b, the least and greatest t[h]. The minimum starts above any
+    // count; a category without columns keeps its start values, and its cells are never shown.
     std::array<std::array<std::int64_t, 7>, 7> minimo{};
     std::array<std::array<std::int64_t, 7>, 7> maximo{};
     // 100 * (cuenta[6] + ... + cuenta[k]) / n, accumulated from k = 6 down.

@@ -216,17 +216,20 @@ void FrmGarantias::crearControles() {
     lblProgressBar_ = new QLabel(pista_);
     lblProgressBar_->setObjectName(QStringLiteral("lblProgressBar"));
     lblProgressBar_->setAutoFillBackground(true);
-    QPalette barra = lblProgressBar_->palette();
-    barra.setColor(QPalette::Window, barra.color(QPalette::Highlight));
-    lblProgressBar_->setPalette(barra);
+    QPalette relleno = lblProgressBar_->palette();
+    relleno.setColor(QPalette::Window, relleno.color(QPalette::Highlight));
+    lblProgressBar_->setPalette(relleno);
     lblProgressBar_->setGeometry(0, 0, 0, 14);
     cmdStop_ = CrearImagen(QStringLiteral("cmdStop"), Icono::Detener,
                            QStringLiteral("Detener el proceso"), picVentanaGarantias_);
     connect(cmdStop_, &QToolButton::clicked, this, &FrmGarantias::detener);
-    auto* progreso = new QGridLayout(picVentanaGarantias_);
-    progreso->addWidget(lbltituloProgress, 0, 0, 1, 2);
-    progreso->addWidget(pista_, 1, 0);
-    progreso->addWidget(cmdStop_, 1, 1);
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(pista_);
+    barra->addWidget(cmdStop_);
+    barra->addStretch(1);
+    auto* progreso = new QVBoxLayout(picVentanaGarantias_);
+    progreso->addWidget(lbltituloProgress);
+    progreso->addLayout(barra);
     picVentanaGarantias_->hide();
 
     auto* columna = new QVBoxLayout(this);

@@ -40,7 +40,7 @@ class FrmGarantias final : public QDialog {
     void mostrar(const TablaGarantias& tabla);
     void calculando(bool si);
     void mostrarAvance(double avance);
-    // The compared set of the selected option and its size; null with a reason when none.
+    // The compared set of the selected option and the number of its rows to compare.
     const AlmacenApuestas* comparadas(std::size_t& n);
 
     Combinacion& combinacion_;
