@@ -25,6 +25,7 @@ std::vector<std::unique_ptr<Comando>> Comandos() {
     comandos.push_back(CrearComandoResumen());
     comandos.push_back(CrearComandoAnalisis());
     comandos.push_back(CrearComandoEscrutar());
+    comandos.push_back(CrearComandoGarantias());
     return comandos;
 }
 

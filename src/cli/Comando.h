@@ -65,5 +65,6 @@ std::unique_ptr<Comando> CrearComandoCalcular();
 std::unique_ptr<Comando> CrearComandoResumen();
 std::unique_ptr<Comando> CrearComandoAnalisis();
 std::unique_ptr<Comando> CrearComandoEscrutar();
+std::unique_ptr<Comando> CrearComandoGarantias();
 
 }  // namespace velmora::cli

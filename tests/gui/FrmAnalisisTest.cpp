@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -162,7 +163,7 @@ class EvaluacionVentanaTest : public VentanaPrueba {
     static constexpr Orden kOrdenes[] = {
         {"menuAnalisis", "imgAnalisis", "¿ DESEA VER EL ANALISIS DE TODAS FORMAS ?", "frmAnalisis"},
         {"menuGarantiasYPremios", "imgGarantias", "¿ DESEA VER LAS GARANTIAS DE TODAS FORMAS ?",
-         ""},
+         "frmGarantiasTOTAL"},
         {"menuEscrutador", "imgEscrutador", "¿ DESEA VER EL ESCRUTINIO DE TODAS FORMAS ?",
          "frmEscrutar"},
     };
@@ -178,7 +179,12 @@ class EvaluacionVentanaTest : public VentanaPrueba {
             if (auto* analisis = qobject_cast<FrmAnalisis*>(dialogo)) {
                 texto1 = analisis->findChild<QLabel*>(QStringLiteral("lbl1(0)"))->text();
             }
-            dialogo->close();
+            // Some dialogs refuse the close box: end it as its own "Volver" would.
+            if (auto* modal = qobject_cast<QDialog*>(dialogo)) {
+                modal->done(QDialog::Rejected);
+            } else {
+                dialogo->close();
+            }
         });
         if (menu) {
             ventana->findChild<QAction*>(QLatin1String(nombre))->trigger();

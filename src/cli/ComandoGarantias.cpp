@@ -1,0 +1,118 @@
+#include "cli/Carga.h"
+#include "engine/Calcular.h"
+#include "engine/Textos.h"
+#include "evaluation/Garantias.h"
+#include "evaluation/TextosGarantias.h"
+#include "files/FicheroApuestas.h"
+
+#include <QLocale>
+
+namespace velmora::cli {
+
+namespace {
+
+const QCommandLineOption kSobre(
+    QStringLiteral("sobre"),
+    QStringLiteral("Conjunto comparado: total (por omisión), condicionado o importado."),
+    QStringLiteral("CONJUNTO"));
+const QCommandLineOption kInforme(
+    QStringLiteral("informe"), QStringLiteral("Escribe el informe tabulado en vez del resumen."));
+
+class ComandoGarantias final : public Comando {
+  public:
+    QString nombre() const override { return QStringLiteral("garantias"); }
+    QString descripcion() const override {
+        return QStringLiteral(
+            "Carga la BASE como \"calcular\", construye el sistema total y las apuestas "
+            "condicionadas (sin reducir), toma las apuestas de REDUCIDAS como apuestas reducidas "
+            "y escribe sus garantías y porcentajes sobre el conjunto elegido.");
+    }
+    QString sintaxis() const override {
+        return QStringLiteral(
+            "BASE.xml REDUCIDAS [--sobre total|condicionado|importado] [--informe]");
+    }
+    QList<QCommandLineOption> opciones() const override { return {kSobre, kInforme}; }
+    int minimoArgumentos() const override { return 2; }
+    int maximoArgumentos() const override { return 2; }
+
+    int ejecutar(Contexto& ctx) override {
+        const QString sobre =
+            ctx.parser.isSet(kSobre) ? ctx.parser.value(kSobre) : QStringLiteral("total");
+        if (sobre != QLatin1String("total") && sobre != QLatin1String("condicionado") &&
+            sobre != QLatin1String("importado")) {
+            ctx.errores << QStringLiteral("--sobre necesita total, condicionado o importado.")
+                        << Qt::endl;
+            return kUso;
+        }
+        NotificadorConsola notificador(ctx.errores);
+        if (sobre == QLatin1String("importado")) {
+            notificador.error(QStringLiteral(
+                "ERROR: Esta versión aún no lee apuestas importadas; no hay sistema importado "
+                "sobre el que calcular las garantías."));
+            return kError;
+        }
+
+        Combinacion c;
+        if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) return kError;
+        AlmacenApuestas reducidas;
+        const QString error = LeerApuestasAscii(ctx.argumentos[1], reducidas);
+        if (!error.isEmpty()) {
+            notificador.error(QStringLiteral("ERROR AL ABRIR EL FICHERO (") + error +
+                              QStringLiteral(")"));
+            return kError;
+        }
+        if (reducidas.vacio()) {
+            notificador.error(QStringLiteral("ERROR: No hay apuestas generadas."));
+            return kError;
+        }
+
+        // "Al directo" at 100 % keeps every conditioned bet: no reducer runs.
+        c.ajustes.tipo = 0;
+        c.ajustes.porcentaje = "100";
+        SinProgreso sinProgreso;
+        Calcular(c, CatalogoReductores{}, sinProgreso, notificador);
+        if (notificador.terminoEnError()) return kError;
+        c.apuestasReducidas = std::move(reducidas);
+        const std::size_t r = c.apuestasReducidas.filas();
+
+        // A system kept whole has guarantees that need no counting.
+        if (c.tamanoSistema == r) {
+            if (ctx.parser.isSet(kInforme)) {
+                notificador.error(QString::fromUtf8(textos::kErrorSinGarantias));
+                return kError;
+            }
+            std::array<int, kPartidos> opciones{};
+            for (int m = 0; m < kPartidos; ++m) opciones[m] = c.opciones(m);
+            return escribir(ctx, ResumenFormaCerrada(CalcularFormaCerrada(opciones)) + "\n");
+        }
+
+        const bool total = sobre == QLatin1String("total");
+        const AlmacenApuestas& comparadas = total ? c.sistemaTotal : c.apuestasCondicionadas;
+        const std::size_t n =
+            total ? c.sistemaTotal.filas() : static_cast<std::size_t>(c.contadores.condicionadas);
+        if (n == 0) {
+            notificador.error(QString::fromUtf8(textos::kErrorConjuntoVacio));
+            return kError;
+        }
+        SinProgresoGarantias sinAvance;
+        const auto tabla = CalcularGarantias(comparadas, n, c.apuestasReducidas, r, sinAvance);
+        const std::string decimal = QLocale().decimalPoint().toStdString();
+        return escribir(ctx, ctx.parser.isSet(kInforme) ? InformeGarantias(*tabla, decimal)
+                                                        : ResumenGarantias(*tabla, decimal) + "\n");
+    }
+
+  private:
+    static int escribir(Contexto& ctx, const std::string& texto) {
+        ctx.salida << QString::fromStdString(texto);
+        ctx.salida.flush();
+        return kExito;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Comando> CrearComandoGarantias() {
+    return std::make_unique<ComandoGarantias>();
+}
+
+}  // namespace velmora::cli
