@@ -198,7 +198,8 @@ EDITORES
 terminar
 
 # 14. The evaluation dialogs over a calculated set-up ("Al directo", so "Calcular" ends at once),
-# opened by their toolbar images through the accessibility bus, then left with "Volver".
+# opened by their toolbar images through the accessibility bus, then left with "Volver". Window
+# names are matched without their accents: xdotool reads them in the C library's locale.
 pantalla 1600x1000
 accesibilidad
 arrancar
@@ -208,9 +209,19 @@ sleep 1
 numero=14
 while IFS='|' read -r imagen titulo; do
     pulsar "$imagen" "push button"
-    if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name "^$titulo")"; then
-        fotoDialogo "$dialogo" "$numero-$(echo "$imagen" | tr -d ' .' | tr '[:upper:]' '[:lower:]' |
+    if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name "$titulo")"; then
+        nombre="$numero-$(echo "$imagen" | tr -d ' .' | tr '[:upper:]' '[:lower:]' |
             sed 's/í/i/g; s/á/a/g')"
+        fotoDialogo "$dialogo" "$nombre"
+        if [[ $numero == 14 ]]; then
+            # The guarantees once calculated ("&Calcular" of the dialog, by its shortcut).
+            xdotool windowfocus --sync "$dialogo" key alt+c
+            sleep 1
+            eval "$(xdotool getwindowgeometry --shell "$dialogo")"
+            import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+                "$DESTINO/$nombre-calculado.png"
+            echo "$DESTINO/$nombre-calculado.png"
+        fi
         "$RAIZ/scripts/pulsar.py" "Volver" "push button" || xdotool key --window "$dialogo" Escape
     else
         echo "No se abre el diálogo de $imagen" >&2
@@ -218,8 +229,8 @@ while IFS='|' read -r imagen titulo; do
     sleep 0.5
     numero=$((numero + 1))
 done <<'EVALUACIONES'
-Garantías|Cálculo de Garantías
-Escrutador|ESCRUTAR
-Análisis|ANALISIS
+Garantías|de Porcentajes$
+Escrutador|^ESCRUTAR$
+Análisis|^ANALISIS$
 EVALUACIONES
 terminar
