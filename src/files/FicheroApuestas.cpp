@@ -52,23 +52,9 @@ constexpr std::uint64_t kMaximoApuestas = 16777216;
 
 // The code of a two-character Resultado, or 0 when the text is none.
 Resultado CodigoDe(char local, char visitante) {
-    const auto signo = [](char c) -> int {
-        switch (c) {
-            case '0':
-                return 0;
-            case '1':
-                return 1;
-            case '2':
-                return 2;
-            case 'M':
-            case 'm':
-                return 3;
-            default:
-                return -1;
-        }
-    };
-    const int l = signo(local), v = signo(visitante);
-    return l < 0 || v < 0 ? Resultado{0} : ResultadoDeSignos(l, v);
+    const int l = SignoDeLetra(local), v = SignoDeLetra(visitante);
+    return l < 0 || v < 0 ? Resultado{0}
+                          : ResultadoDeSignos(static_cast<Signo>(l), static_cast<Signo>(v));
 }
 
 // One line as a bet, or false when it is none.

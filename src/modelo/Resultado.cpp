@@ -6,6 +6,20 @@ namespace {
 
 constexpr char kLetras[kSignos] = {'0', '1', '2', 'M'};
 
+bool EnRango(Resultado r) {
+    return r >= 1 && r <= kResultados;
+}
+
+std::string Componer(Resultado r, const char* separador) {
+    if (!EnRango(r)) r = 1;
+    std::string texto(1, LetraSigno(SignoLocal(r)));
+    texto += separador;
+    texto += LetraSigno(SignoVisitante(r));
+    return texto;
+}
+
+}  // namespace
+
 int SignoDeLetra(char c) {
     switch (c) {
         case '0':
@@ -21,20 +35,6 @@ int SignoDeLetra(char c) {
             return -1;
     }
 }
-
-bool EnRango(Resultado r) {
-    return r >= 1 && r <= kResultados;
-}
-
-std::string Componer(Resultado r, const char* separador) {
-    if (!EnRango(r)) r = 1;
-    std::string texto(1, LetraSigno(SignoLocal(r)));
-    texto += separador;
-    texto += LetraSigno(SignoVisitante(r));
-    return texto;
-}
-
-}  // namespace
 
 char LetraSigno(Signo s) {
     return s < kSignos ? kLetras[s] : '0';

@@ -28,6 +28,8 @@ constexpr Signo SignoVisitante(Resultado r) {
 
 // "0", "1", "2" or "M".
 char LetraSigno(Signo s);
+// The goal class of "0", "1", "2" or "M" (any case), or -1 for any other character.
+int SignoDeLetra(char c);
 
 // "00" .. "MM"; case-insensitive; any other text gives 1.
 Resultado ResultadoDesdeTexto(std::string_view texto);
