@@ -234,3 +234,40 @@ Escrutador|^ESCRUTAR$
 Análisis|^ANALISIS$
 EVALUACIONES
 terminar
+
+# 17. The guarantees while they run: the full 16^6 system reduced "Al 5" (one cycle, about 15 s),
+# then its guarantees, about 1.5 s, taken in the middle and at the end.
+TODO16="$CASA/todo16.xml"
+{
+    echo '<XML><BASE><TipoBASE valor="1">'
+    for partido in 1 2 3 4 5 6; do
+        echo "<partido numero=\"$partido\" resultados=\"0-0,0-1,0-2,0-M,1-0,1-1,1-2,1-M,2-0,2-1,2-2,2-M,M-0,M-1,M-2,M-M\"/>"
+    done
+    echo '</TipoBASE><Reduccion><Algoritmo valor="0"/><Tipo valor="1"/><Porcentaje valor="100"/>'
+    echo '<ActivarCiclos valor="0"/></Reduccion></BASE></XML>'
+} >"$TODO16"
+pantalla 1600x1000
+accesibilidad
+arrancar
+abrirEjemplo "" "$TODO16"
+teclas alt+d Return
+sleep 4
+foto 17-reduccion-del-sistema-completo
+sleep 30
+pulsar "Garantías" "push button"
+if dialogo="$(timeout 20 xdotool search --sync --onlyvisible --name 'de Porcentajes$')"; then
+    sleep 0.7
+    xdotool windowfocus --sync "$dialogo" key alt+c
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$dialogo")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+        "$DESTINO/17-garantias-calculando.png"
+    echo "$DESTINO/17-garantias-calculando.png"
+    sleep 6
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+        "$DESTINO/17-garantias-resultado.png"
+    echo "$DESTINO/17-garantias-resultado.png"
+else
+    echo "No se abre el diálogo de garantías" >&2
+fi
+terminar

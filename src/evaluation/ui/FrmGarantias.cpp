@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,34 @@ constexpr std::array<const char*, 3> kTitulos = {
 };
 constexpr const char* kCabeceraCeldas =
     "   de 6        de 5        de 4         de 3        de 2        de 1";
+// A cell holds "min-max" of two counts of up to eight digits, and a blank between cells.
+constexpr int kLetrasCelda = 18;
+
+// The header over the cells. Its text is the table's own header, as a screen reader reads it;
+// it draws each "de N" centred over its column, which the one line of text could only do for
+// cells of a fixed narrower width.
+class CabeceraCeldas final : public QLabel {
+  public:
+    CabeceraCeldas(const QString& texto, int anchoCelda, QWidget* padre)
+        : QLabel(texto, padre), anchoCelda_(anchoCelda) {
+        setMinimumWidth(anchoCelda * kPartidos);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* /*evento*/) override {
+        QPainter pintor(this);
+        pintor.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                      QPalette::WindowText));
+        for (int columna = 0; columna < kPartidos; ++columna) {
+            pintor.drawText(QRect(columna * anchoCelda_, 0, anchoCelda_, height()), Qt::AlignCenter,
+                            QStringLiteral("de %1").arg(kPartidos - columna));
+        }
+    }
+
+  private:
+    int anchoCelda_;
+};
+
 // The progress track is 4785 units of the old form wide; a pixel is 15 of them.
 constexpr int kAnchoPista = 4785 / 15;
 // The window repaints and reads the stop button at most this often: yields come far more often.
@@ -149,12 +178,13 @@ void FrmGarantias::crearControles() {
     botones->addStretch(1);
     botones->addWidget(cmdVolver_);
 
-    // The table in a fixed-pitch font, each cell twelve characters wide, so the header's
-    // "de 6 … de 1" stands over its column.
+    // The table in a fixed-pitch font, each cell wide enough for the largest "min-max", with
+    // its header's "de 6 … de 1" drawn over the columns.
     resultados_ = new QWidget(this);
     resultados_->setObjectName(QStringLiteral("picResultados"));
     const QFont fija = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const int anchoCelda = QFontMetrics(fija).horizontalAdvance(QString(12, QLatin1Char('0')));
+    const int anchoCelda =
+        QFontMetrics(fija).horizontalAdvance(QString(kLetrasCelda, QLatin1Char('0')));
     auto* tabla = new QGridLayout(resultados_);
     tabla->setHorizontalSpacing(0);
     tabla->setContentsMargins(0, 0, 0, 0);
@@ -168,9 +198,11 @@ void FrmGarantias::crearControles() {
                      0);
     tabla->addWidget(
         etiqueta(QStringLiteral("lblCabeceraPorcentajes"), QStringLiteral("Porcentajes")), 0, 1);
-    tabla->addWidget(
-        etiqueta(QStringLiteral("lblCabeceraCeldas"), QString::fromLatin1(kCabeceraCeldas)), 0, 2,
-        1, kPartidos);
+    auto* cabecera =
+        new CabeceraCeldas(QString::fromLatin1(kCabeceraCeldas), anchoCelda, resultados_);
+    cabecera->setObjectName(QStringLiteral("lblCabeceraCeldas"));
+    cabecera->setFont(fija);
+    tabla->addWidget(cabecera, 0, 2, 1, kPartidos);
     // The cells keep their width whatever the window's: an empty last column takes the rest.
     tabla->setColumnStretch(2 + kPartidos, 1);
     for (int b = kPartidos; b >= 0; --b) {
