@@ -1,0 +1,193 @@
+#include "files/ImportarApuestas.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "files/CausasError.h"
+#include "files/NombreSinCarpeta.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kCaracteresApuesta = kPartidos * 2;
+constexpr std::uint64_t kCadaAvance = 5000;
+constexpr qint64 kBloque = 1 << 20;
+
+// The shortest line that holds a bet: twelve characters and one line end. Sizing by it (rather
+// than by a CR LF line of fourteen bytes) leaves room for files written with CR or LF alone.
+constexpr qint64 kLineaMinima = kCaracteresApuesta + 1;
+
+const char* const kAvisoCaracteres =
+    "AVISO : Se han detectado caracteres distintos de 0, 1, 2, M al importar algunas apuestas, "
+    "\ndichos caracteres han sido sustituidos por el caracter 0.";
+const char* const kAvisoCero = "AVISO : Se han importado 0 apuestas.";
+const char* const kAvisoLimite = "SOLO SE PUEDEN IMPORTAR 16.777.216 APUESTAS";
+const char* const kErrorImportar = "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (";
+
+bool EsSeparador(char c) {
+    return c == ',' || c == ' ' || c == '-';
+}
+
+// The separator mode is decided by the first line alone.
+bool PrimeraLineaConSeparadores(QFile& fichero) {
+    const QByteArray bloque = fichero.read(kBloque);
+    for (const char c : bloque) {
+        if (c == '\r' || c == '\n') return false;
+        if (EsSeparador(c)) return true;
+    }
+    return false;
+}
+
+// One line being read: its length as written and its first twelve characters once the
+// separators are gone. Lines of any length cost no more than this.
+struct Linea {
+    std::uint64_t longitud = 0;
+    int llenos = 0;
+    char texto[kCaracteresApuesta];
+
+    void limpiar() {
+        longitud = 0;
+        llenos = 0;
+    }
+};
+
+// The code of a pair of characters, or 0 when it names no Resultado.
+Resultado CodigoDe(const Linea& linea, int partido) {
+    if (2 * partido + 1 >= linea.llenos) return 0;
+    const int l = SignoDeLetra(linea.texto[2 * partido]);
+    const int v = SignoDeLetra(linea.texto[2 * partido + 1]);
+    return l < 0 || v < 0 ? Resultado{0}
+                          : ResultadoDeSignos(static_cast<Signo>(l), static_cast<Signo>(v));
+}
+
+}  // namespace
+
+bool EsFicheroARN(const QString& ruta) {
+    return ruta.endsWith(QLatin1String(".ARN"), Qt::CaseInsensitive);
+}
+
+Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& avance) {
+    Importacion r;
+    QFile fichero(ruta);
+    errno = 0;
+    if (!fichero.open(QIODevice::ReadOnly)) {
+        r.error = CausaLectura(ruta, errno);
+        return r;
+    }
+    const std::uint64_t capacidad = std::min<std::uint64_t>(
+        static_cast<std::uint64_t>(std::max<qint64>(fichero.size(), 0) / kLineaMinima) + 2,
+        kMaximoImportadas);
+    const bool quitarSeparadores = PrimeraLineaConSeparadores(fichero);
+    if (!fichero.seek(0)) {
+        r.error = CausaLectura(ruta, EIO);
+        return r;
+    }
+
+    AlmacenApuestas apuestas(capacidad);
+    std::uint64_t leidas = 0;
+    bool parar = false;
+    Linea linea;
+    // Ends a line: a bet when it is long enough, or an error when the store is full (the file
+    // grew while it was read).
+    const auto terminar = [&] {
+        if (linea.longitud < kCaracteresApuesta) return;
+        if (leidas == capacidad) {
+            r.error = QStringLiteral("el fichero tiene más líneas de apuestas de las que caben");
+            parar = true;
+            return;
+        }
+        std::uint8_t* fila = apuestas.fila(leidas);
+        for (int m = 0; m < kPartidos; ++m) {
+            const Resultado codigo = CodigoDe(linea, m);
+            if (codigo == 0) r.caracteresDistintos = true;
+            fila[m] = codigo == 0 ? Resultado{1} : codigo;
+        }
+        ++leidas;
+        if (leidas == kMaximoImportadas) {
+            r.limiteAlcanzado = true;
+            parar = true;
+        } else if (avance && leidas % kCadaAvance == 0) {
+            avance(leidas);
+        }
+    };
+
+    QByteArray bloque;
+    bool trasCR = false;  // the LF of a CR LF pair ends nothing more
+    while (!parar) {
+        bloque = fichero.read(kBloque);
+        if (bloque.isEmpty()) break;
+        for (qsizetype i = 0; i < bloque.size() && !parar; ++i) {
+            const char c = bloque[i];
+            if (c == '\n' || c == '\r') {
+                if (c == '\n' && trasCR) {
+                    trasCR = false;
+                    continue;
+                }
+                terminar();
+                linea.limpiar();
+                trasCR = c == '\r';
+                continue;
+            }
+            trasCR = false;
+            ++linea.longitud;
+            if (quitarSeparadores && EsSeparador(c)) continue;
+            if (linea.llenos < kCaracteresApuesta) linea.texto[linea.llenos++] = c;
+        }
+    }
+    if (!parar) terminar();  // a last line without its line end
+    if (r.error.isEmpty() && fichero.error() != QFileDevice::NoError) {
+        r.error = CausaLectura(ruta, EIO);
+    }
+    if (!r.error.isEmpty()) return r;
+    apuestas.recortar(leidas);
+    r.apuestas = std::move(apuestas);
+    return r;
+}
+
+Importacion ImportarFicheroApuestas(const QString& ruta, const AvanceImportacion& avance) {
+    if (EsFicheroARN(ruta)) {
+        Importacion r;
+        r.error = QStringLiteral("esta versión aún no lee ficheros .ARN");
+        return r;
+    }
+    return ImportarApuestasAscii(ruta, avance);
+}
+
+bool AplicarImportacion(Combinacion& c, Importacion importacion, const QString& ruta,
+                        Notificador& notificador) {
+    c.ficheroAscii = NombreSinCarpeta(ruta).toStdString();
+    c.tooltipFicheroAscii = ruta.toStdString();
+    c.limpiarContadores();
+    c.indicadores.ciclosACero();
+    c.tamanoSistema = 0;
+    c.importadas = 0;
+    c.apuestasReducidas.vaciar();
+    c.apuestasCondicionadas.vaciar();
+    if (!importacion.error.isEmpty()) {
+        c.fijarImportadas(AlmacenApuestas());
+        notificador.error(kErrorImportar + importacion.error.toStdString() + ")");
+        return false;
+    }
+    if (importacion.limiteAlcanzado) notificador.aviso(kAvisoLimite);
+
+    // The grid is marked with what the file uses, and the bets are at once the current
+    // reduction, ready to be saved or scrutinised without a "Calcular".
+    c.fijarImportadas(std::move(importacion.apuestas));
+    c.apuestasReducidas = c.apuestasImportadas.copia();
+    const auto m = static_cast<std::int64_t>(c.importadas);
+    c.contadores.importadas = m;
+    c.contadores.condicionadas = m;
+    c.contadores.reducidas = m;
+    if (importacion.caracteresDistintos) {
+        notificador.aviso(kAvisoCaracteres);
+    } else if (m == 0) {
+        notificador.aviso(kAvisoCero);
+    }
+    c.cambiosDesdeGeneracion = false;
+    return true;
+}
+
+}  // namespace velmora
