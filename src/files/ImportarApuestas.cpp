@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include "files/CausasError.h"
@@ -52,15 +53,33 @@ struct Linea {
         longitud = 0;
         llenos = 0;
     }
+    // Characters [desde, hasta) of the line, which may come in pieces across blocks.
+    void anadir(const char* desde, const char* hasta, bool quitarSeparadores) {
+        longitud += static_cast<std::uint64_t>(hasta - desde);
+        for (; desde < hasta && llenos < kCaracteresApuesta; ++desde) {
+            if (!quitarSeparadores || !EsSeparador(*desde)) texto[llenos++] = *desde;
+        }
+    }
 };
 
-// The code of a pair of characters, or 0 when it names no Resultado.
-Resultado CodigoDe(const Linea& linea, int partido) {
-    if (2 * partido + 1 >= linea.llenos) return 0;
-    const int l = SignoDeLetra(linea.texto[2 * partido]);
-    const int v = SignoDeLetra(linea.texto[2 * partido + 1]);
-    return l < 0 || v < 0 ? Resultado{0}
-                          : ResultadoDeSignos(static_cast<Signo>(l), static_cast<Signo>(v));
+// The code of every pair of characters, 0 for a pair that names no Resultado: one lookup per
+// match of up to 16 million lines.
+const std::array<std::uint8_t, 65536>& CodigosPares() {
+    static const auto tabla = [] {
+        std::array<std::uint8_t, 65536> t{};
+        for (int a = 0; a < 256; ++a) {
+            for (int b = 0; b < 256; ++b) {
+                const int l = SignoDeLetra(static_cast<char>(a));
+                const int v = SignoDeLetra(static_cast<char>(b));
+                if (l >= 0 && v >= 0) {
+                    t[a * 256 + b] =
+                        ResultadoDeSignos(static_cast<Signo>(l), static_cast<Signo>(v));
+                }
+            }
+        }
+        return t;
+    }();
+    return tabla;
 }
 
 }  // namespace
@@ -87,6 +106,7 @@ Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& 
     }
 
     AlmacenApuestas apuestas(capacidad);
+    const auto& codigos = CodigosPares();
     std::uint64_t leidas = 0;
     bool parar = false;
     Linea linea;
@@ -99,11 +119,16 @@ Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& 
             parar = true;
             return;
         }
+        // A line that lost separators may hold fewer than twelve characters: the missing ones
+        // read as a pair that names nothing.
+        std::fill(linea.texto + linea.llenos, linea.texto + kCaracteresApuesta, '\0');
         std::uint8_t* fila = apuestas.fila(leidas);
         for (int m = 0; m < kPartidos; ++m) {
-            const Resultado codigo = CodigoDe(linea, m);
+            const auto l = static_cast<unsigned char>(linea.texto[2 * m]);
+            const auto v = static_cast<unsigned char>(linea.texto[2 * m + 1]);
+            const std::uint8_t codigo = codigos[l * 256 + v];
             if (codigo == 0) r.caracteresDistintos = true;
-            fila[m] = codigo == 0 ? Resultado{1} : codigo;
+            fila[m] = codigo == 0 ? std::uint8_t{1} : codigo;
         }
         ++leidas;
         if (leidas == kMaximoImportadas) {
@@ -114,27 +139,31 @@ Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& 
         }
     };
 
-    QByteArray bloque;
+    // The bytes of a line are found by a tight scan for its end; only its first twelve
+    // characters that are not separators are looked at.
+    QByteArray bloque(kBloque, Qt::Uninitialized);
     bool trasCR = false;  // the LF of a CR LF pair ends nothing more
     while (!parar) {
-        bloque = fichero.read(kBloque);
-        if (bloque.isEmpty()) break;
-        for (qsizetype i = 0; i < bloque.size() && !parar; ++i) {
-            const char c = bloque[i];
-            if (c == '\n' || c == '\r') {
-                if (c == '\n' && trasCR) {
-                    trasCR = false;
+        const qint64 n = fichero.read(bloque.data(), kBloque);
+        if (n <= 0) break;
+        const char* p = bloque.constData();
+        const char* const fin = p + n;
+        while (p < fin && !parar) {
+            if (trasCR) {
+                trasCR = false;
+                if (*p == '\n') {
+                    ++p;
                     continue;
                 }
-                terminar();
-                linea.limpiar();
-                trasCR = c == '\r';
-                continue;
             }
-            trasCR = false;
-            ++linea.longitud;
-            if (quitarSeparadores && EsSeparador(c)) continue;
-            if (linea.llenos < kCaracteresApuesta) linea.texto[linea.llenos++] = c;
+            const char* q = p;
+            while (q < fin && *q != '\r' && *q != '\n') ++q;
+            linea.anadir(p, q, quitarSeparadores);
+            if (q == fin) break;
+            terminar();
+            linea.limpiar();
+            trasCR = *q == '\r';
+            p = q + 1;
         }
     }
     if (!parar) terminar();  // a last line without its line end
