@@ -88,7 +88,8 @@ bool EsFicheroARN(const QString& ruta) {
     return ruta.endsWith(QLatin1String(".ARN"), Qt::CaseInsensitive);
 }
 
-Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& avance) {
+Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& avance,
+                                  std::uint64_t maximo) {
     Importacion r;
     QFile fichero(ruta);
     errno = 0;
@@ -96,9 +97,9 @@ Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& 
         r.error = CausaLectura(ruta, errno);
         return r;
     }
+    const std::uint64_t tope = std::min(maximo, kMaximoImportadas);
     const std::uint64_t capacidad = std::min<std::uint64_t>(
-        static_cast<std::uint64_t>(std::max<qint64>(fichero.size(), 0) / kLineaMinima) + 2,
-        kMaximoImportadas);
+        static_cast<std::uint64_t>(std::max<qint64>(fichero.size(), 0) / kLineaMinima) + 2, tope);
     const bool quitarSeparadores = PrimeraLineaConSeparadores(fichero);
     if (!fichero.seek(0)) {
         r.error = CausaLectura(ruta, EIO);
@@ -131,7 +132,7 @@ Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& 
             fila[m] = codigo == 0 ? std::uint8_t{1} : codigo;
         }
         ++leidas;
-        if (leidas == kMaximoImportadas) {
+        if (leidas == tope) {
             r.limiteAlcanzado = true;
             parar = true;
         } else if (avance && leidas % kCadaAvance == 0) {

@@ -34,7 +34,10 @@ bool EsFicheroARN(const QString& ruta);
 // Reads a plain text bet file. Lines end in CR LF, CR or LF; a line shorter than twelve
 // characters is skipped. When the first line holds a ",", " " or "-", those characters are
 // removed from every line before it is read. The store is sized once from the file's length.
-Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& avance = {});
+// Reading stops once `maximo` bets are stored (a lower bound serves the tests, which need not
+// write 16 million lines to reach it).
+Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& avance = {},
+                                  std::uint64_t maximo = kMaximoImportadas);
 
 // Reads a bet file in the format its extension says: .ARN encrypted, anything else ASCII.
 Importacion ImportarFicheroApuestas(const QString& ruta, const AvanceImportacion& avance = {});

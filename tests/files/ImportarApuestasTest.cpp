@@ -86,6 +86,24 @@ TEST_F(ImportarApuestasTest, ShortLineEndsFitTheStore) {
     }
 }
 
+// Reading stops at the most bets a store may hold, with the bets read so far kept and told.
+TEST_F(ImportarApuestasTest, ReadingStopsAtTheLimit) {
+    const QString ruta = crear("000000000001\r\n000000000002\r\n000000000010\r\n");
+    const Importacion hasta2 = ImportarApuestasAscii(ruta, {}, 2);
+    EXPECT_EQ(hasta2.error, QString());
+    EXPECT_TRUE(hasta2.limiteAlcanzado);
+    EXPECT_EQ(Texto(hasta2.apuestas), "00,00,00,00,00,01\r\n00,00,00,00,00,02\r\n");
+    EXPECT_TRUE(ImportarApuestasAscii(ruta, {}, 3).limiteAlcanzado);  // the last one fills it
+    EXPECT_FALSE(ImportarApuestasAscii(ruta, {}, 4).limiteAlcanzado);
+
+    Combinacion c;
+    c.cambiarModo(ModoBase::DesdeFichero);
+    NotificadorAnotador n;
+    ASSERT_TRUE(AplicarImportacion(c, ImportarApuestasAscii(ruta, {}, 2), ruta, n));
+    EXPECT_EQ(c.importadas, 2u);
+    EXPECT_EQ(n.avisos, std::vector<std::string>{"SOLO SE PUEDEN IMPORTAR 16.777.216 APUESTAS"});
+}
+
 TEST_F(ImportarApuestasTest, TheExtensionChoosesTheReader) {
     const QByteArray bet = "001M2201MM11\r\n";
     EXPECT_EQ(ImportarFicheroApuestas(crear(bet, QStringLiteral("APUESTAS.ARN.TXT"))).error,
