@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <new>
 
 #include "files/CausasError.h"
 #include "files/NombreSinCarpeta.h"
@@ -106,7 +107,13 @@ Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& 
         return r;
     }
 
-    AlmacenApuestas apuestas(capacidad);
+    AlmacenApuestas apuestas;
+    try {
+        apuestas = AlmacenApuestas(capacidad);
+    } catch (const std::bad_alloc&) {
+        r.error = QStringLiteral("no hay memoria suficiente para sus apuestas");
+        return r;
+    }
     const auto& codigos = CodigosPares();
     std::uint64_t leidas = 0;
     bool parar = false;
@@ -206,7 +213,14 @@ bool AplicarImportacion(Combinacion& c, Importacion importacion, const QString& 
     // The grid is marked with what the file uses, and the bets are at once the current
     // reduction, ready to be saved or scrutinised without a "Calcular".
     c.fijarImportadas(std::move(importacion.apuestas));
-    c.apuestasReducidas = c.apuestasImportadas.copia();
+    try {
+        c.apuestasReducidas = c.apuestasImportadas.copia();
+    } catch (const std::bad_alloc&) {
+        c.fijarImportadas(AlmacenApuestas());
+        notificador.error(kErrorImportar +
+                          std::string("no hay memoria suficiente para sus apuestas)"));
+        return false;
+    }
     const auto m = static_cast<std::int64_t>(c.importadas);
     c.contadores.importadas = m;
     c.contadores.condicionadas = m;
