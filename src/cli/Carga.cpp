@@ -5,6 +5,7 @@
 
 #include "files/BaseXML.h"
 #include "files/CausasError.h"
+#include "files/ImportarApuestas.h"
 
 namespace velmora::cli {
 
@@ -23,6 +24,22 @@ Carga CargarBase(const QString& ruta, Combinacion& combinacion, NotificadorConso
     if (!carga.errores.isEmpty()) notificador.aviso(carga.mensajeErrores());
     if (!carga.baseAscii.isEmpty()) notificador.aviso(carga.avisoBaseAscii());
     return carga.legible ? Carga::Leida : Carga::Ilegible;
+}
+
+const QCommandLineOption& OpcionImportar() {
+    static const QCommandLineOption opcion(
+        QStringLiteral("importar"),
+        QStringLiteral("Trabaja con Base desde fichero: importa las apuestas de FICHERO (ASCII, o "
+                       ".ARN por su extensión) tras leer los filtros y opciones de la BASE."),
+        QStringLiteral("FICHERO"));
+    return opcion;
+}
+
+bool CargarBaseDesdeFichero(const QString& base, const QString& fichero, Combinacion& combinacion,
+                            NotificadorConsola& notificador) {
+    combinacion.cambiarModo(ModoBase::DesdeFichero);
+    if (CargarBase(base, combinacion, notificador) == Carga::SinAbrir) return false;
+    return AplicarImportacion(combinacion, ImportarFicheroApuestas(fichero), fichero, notificador);
 }
 
 }  // namespace velmora::cli

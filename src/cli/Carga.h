@@ -15,4 +15,14 @@ enum class Carga {
 // and the imported-file warning go to stderr.
 Carga CargarBase(const QString& ruta, Combinacion& combinacion, NotificadorConsola& notificador);
 
+// --importar FICHERO, for the commands that can work on a Base from file.
+const QCommandLineOption& OpcionImportar();
+
+// A Base from file as the window builds it: the mode switched to "Base desde fichero", the
+// set-up file read for its filters and settings only, then the bet file imported as the "Ascii"
+// command does. The warnings go to stderr; false when the set-up could not be opened or the bet
+// file not read (the error told).
+bool CargarBaseDesdeFichero(const QString& base, const QString& fichero, Combinacion& combinacion,
+                            NotificadorConsola& notificador);
+
 }  // namespace velmora::cli

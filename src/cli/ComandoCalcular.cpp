@@ -61,16 +61,17 @@ class ComandoCalcular final : public Comando {
     QString nombre() const override { return QStringLiteral("calcular"); }
     QString descripcion() const override {
         return QStringLiteral(
-            "Carga la BASE como \"Abrir Base en XML\" (Base desde cero), ejecuta \"Calcular\" con "
-            "sus filtros y opciones y escribe los contadores.");
+            "Carga la BASE como \"Abrir Base en XML\" (Base desde cero, o Base desde fichero con "
+            "--importar), ejecuta \"Calcular\" con sus filtros y opciones y escribe los "
+            "contadores.");
     }
     QString sintaxis() const override {
         return QStringLiteral(
-            "BASE.xml [--salida FICHERO] [--condicionadas FICHERO] [--ciclos N] [--segundos S] "
-            "[--columnas K]");
+            "BASE.xml [--importar FICHERO] [--salida FICHERO] [--condicionadas FICHERO] "
+            "[--ciclos N] [--segundos S] [--columnas K]");
     }
     QList<QCommandLineOption> opciones() const override {
-        return {kSalida, kCondicionadas, kCiclos, kSegundos, kColumnas};
+        return {OpcionImportar(), kSalida, kCondicionadas, kCiclos, kSegundos, kColumnas};
     }
 
     int ejecutar(Contexto& ctx) override {
@@ -94,7 +95,14 @@ class ComandoCalcular final : public Comando {
 
         NotificadorConsola notificador(ctx.errores);
         Combinacion c;
-        if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) return kError;
+        if (ctx.parser.isSet(OpcionImportar())) {
+            if (!CargarBaseDesdeFichero(ctx.argumentos[0], ctx.parser.value(OpcionImportar()), c,
+                                        notificador)) {
+                return kError;
+            }
+        } else if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) {
+            return kError;
+        }
         if (columnas) {
             c.ajustes.porColumnas = true;
             c.ajustes.columnas = std::to_string(*columnas);

@@ -29,9 +29,12 @@ class ComandoGarantias final : public Comando {
     }
     QString sintaxis() const override {
         return QStringLiteral(
-            "BASE.xml REDUCIDAS [--sobre total|condicionado|importado] [--informe]");
+            "BASE.xml REDUCIDAS [--importar FICHERO] [--sobre total|condicionado|importado] "
+            "[--informe]");
     }
-    QList<QCommandLineOption> opciones() const override { return {kSobre, kInforme}; }
+    QList<QCommandLineOption> opciones() const override {
+        return {OpcionImportar(), kSobre, kInforme};
+    }
     int minimoArgumentos() const override { return 2; }
     int maximoArgumentos() const override { return 2; }
 
@@ -45,15 +48,23 @@ class ComandoGarantias final : public Comando {
             return kUso;
         }
         NotificadorConsola notificador(ctx.errores);
-        if (sobre == QLatin1String("importado")) {
+        const bool desdeFichero = ctx.parser.isSet(OpcionImportar());
+        if (sobre == QLatin1String("importado") && !desdeFichero) {
             notificador.error(QStringLiteral(
-                "ERROR: Esta versión aún no lee apuestas importadas; no hay sistema importado "
-                "sobre el que calcular las garantías."));
+                "ERROR: No hay sistema importado sobre el que calcular las garantías (use "
+                "--importar FICHERO)."));
             return kError;
         }
 
         Combinacion c;
-        if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) return kError;
+        if (desdeFichero) {
+            if (!CargarBaseDesdeFichero(ctx.argumentos[0], ctx.parser.value(OpcionImportar()), c,
+                                        notificador)) {
+                return kError;
+            }
+        } else if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) {
+            return kError;
+        }
         AlmacenApuestas reducidas;
         const QString error = LeerApuestasAscii(ctx.argumentos[1], reducidas);
         if (!error.isEmpty()) {
@@ -75,8 +86,9 @@ class ComandoGarantias final : public Comando {
         c.apuestasReducidas = std::move(reducidas);
         const std::size_t r = c.apuestasReducidas.filas();
 
-        // A system kept whole has guarantees that need no counting.
-        if (c.tamanoSistema == r) {
+        // A system kept whole has guarantees that need no counting (the window knows it only
+        // of a Base from zero).
+        if (!desdeFichero && c.tamanoSistema == r) {
             if (ctx.parser.isSet(kInforme)) {
                 notificador.error(QString::fromUtf8(textos::kErrorSinGarantias));
                 return kError;
@@ -86,10 +98,16 @@ class ComandoGarantias final : public Comando {
             return escribir(ctx, ResumenFormaCerrada(CalcularFormaCerrada(opciones)) + "\n");
         }
 
+        // With a Base from file "Calcular" has expanded the whole product of the Resultados the
+        // file uses: the total set the window compares.
         const bool total = sobre == QLatin1String("total");
-        const AlmacenApuestas& comparadas = total ? c.sistemaTotal : c.apuestasCondicionadas;
-        const std::size_t n =
-            total ? c.sistemaTotal.filas() : static_cast<std::size_t>(c.contadores.condicionadas);
+        const bool importado = sobre == QLatin1String("importado");
+        const AlmacenApuestas& comparadas = total       ? c.sistemaTotal
+                                            : importado ? c.apuestasImportadas
+                                                        : c.apuestasCondicionadas;
+        const std::size_t n = total       ? c.sistemaTotal.filas()
+                              : importado ? static_cast<std::size_t>(c.importadas)
+                                          : static_cast<std::size_t>(c.contadores.condicionadas);
         if (n == 0) {
             notificador.error(QString::fromUtf8(textos::kErrorConjuntoVacio));
             return kError;

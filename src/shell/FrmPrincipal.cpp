@@ -25,7 +25,9 @@
 #include "engine/ui/Celda.h"
 #include "evaluation/ui/DialogosEvaluacion.h"
 #include "files/AbrirGuardarBase.h"
+#include "files/ImportarApuestas.h"
 #include "files/Informes.h"
+#include "files/NombreSinCarpeta.h"
 #include "files/Resumen.h"
 #include "filters/InformeEliminadas.h"
 #include "filters/ui/EditoresFiltro.h"
@@ -186,6 +188,32 @@ void FrmPrincipal::inicializarCombinacion() {
 
 void FrmPrincipal::abrirBase() {
     AbrirBaseXML(combinacion_, servicios_.mensajes, servicios_.dialogos);
+    refrescar();
+}
+
+// "Ascii": the bets of a file become the imported bets and the current reduction. The window is
+// busy meanwhile and shows the count every 5,000 bets.
+void FrmPrincipal::importarApuestas() {
+    Combinacion& c = combinacion_;
+    if (c.indicadores.ocupado || c.modo() != ModoBase::DesdeFichero) return;
+    const QString ruta = servicios_.dialogos.DialogoAbrir(
+        QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
+                       "Ficheros de Apuestas (*.ARN)|*.ARN|Todos los archivos (*.*)|*.*|"),
+        QStringLiteral("Abrir Fichero"));
+    if (ruta.isEmpty()) return;
+    c.indicadores.ocupado = true;
+    c.ficheroAscii = NombreSinCarpeta(ruta).toStdString();
+    c.tooltipFicheroAscii = ruta.toStdString();
+    c.limpiarContadores();
+    refrescar();
+    Importacion importacion = ImportarFicheroApuestas(ruta, [this](std::uint64_t leidas) {
+        combinacion_.contadores.importadas = static_cast<std::int64_t>(leidas);
+        refrescarContadores();
+        QCoreApplication::processEvents();
+    });
+    NotificadorVentana notificador(servicios_.mensajes, [this] { refrescar(); });
+    AplicarImportacion(c, std::move(importacion), ruta, notificador);
+    c.indicadores.ocupado = false;
     refrescar();
 }
 

@@ -71,6 +71,7 @@ class FrmPrincipal final : public QMainWindow {
     void inicializarCombinacion();
     void salir();
     void abrirBase();
+    void importarApuestas();
     void guardarBase();
     void verResumen();
     void verInformeEliminadas();

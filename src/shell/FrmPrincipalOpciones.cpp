@@ -105,8 +105,8 @@ QWidget* FrmPrincipal::crearSeleccionBase() {
     for (QToolButton* guardar : {cmdGuardarBASE_, cmdGuardarFiltrosSOLO_}) {
         connect(guardar, &QToolButton::clicked, this, &FrmPrincipal::guardarBase);
     }
-    // The bet import behind this button comes with the bet files.
-    cmdDesdeFichero_->setEnabled(false);
+    cmdDesdeFichero_->setToolTip(QStringLiteral("Abrir un fichero en formato ASCII"));
+    connect(cmdDesdeFichero_, &QPushButton::clicked, this, &FrmPrincipal::importarApuestas);
 
     // Both options first, then the one file row of the source in use: choosing a source moves
     // neither option under the pointer.

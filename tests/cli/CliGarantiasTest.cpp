@@ -100,6 +100,38 @@ TEST_F(CliGarantiasTest, WholeSystemGivesTheClosedForm) {
     EXPECT_EQ(informe.err, "ERROR: NO SE HAN CALCULADO LAS GARANTIAS NI LOS PORCENTAJES\n");
 }
 
+// With --importar the imported bets are the set "importado" compares, and the total set is the
+// product of the Resultados they use; the Base of the set-up file is not read.
+TEST_F(CliGarantiasTest, ImportedBetsAreTheImportedSet) {
+    const QString importadas = escribir("importadas.txt",
+                                        "00,00,00,00,00,00\r\n01,00,00,00,00,00\r\n"
+                                        "00,01,00,00,00,00\r\n01,01,00,00,00,01\r\n");
+    const QString reducidas = escribir("r.txt", "00,00,00,00,00,00\r\n");
+    AlmacenApuestas r, i;
+    ASSERT_EQ(LeerApuestasAscii(reducidas, r), QString());
+    ASSERT_EQ(LeerApuestasAscii(importadas, i), QString());
+
+    const Salida sobreImportado = ejecutar(
+        {base, reducidas, QStringLiteral("--importar"), importadas, QStringLiteral("--sobre"),
+         QStringLiteral("importado"), QStringLiteral("--informe")},
+        "C");
+    ASSERT_EQ(sobreImportado.estado, 0) << sobreImportado.err.toStdString();
+    EXPECT_EQ(sobreImportado.out.toStdString(), InformeGarantias(GarantiasLiterales(i, r), "."));
+
+    // 2 x 2 x 1 x 1 x 1 x 2 Resultados in use: the total set has 8 bets.
+    MascaraBase mascara{};
+    for (auto& partido : mascara) partido[0] = 1;
+    mascara[0][1] = mascara[1][1] = mascara[5][1] = 1;
+    const ResultadosUsados usados = ResultadosUsados::DesdeMascara(mascara);
+    AlmacenApuestas total(usados.total());
+    Expandir(usados, total);
+    const Salida sobreTotal = ejecutar(
+        {base, reducidas, QStringLiteral("--importar"), importadas, QStringLiteral("--informe")},
+        "C");
+    ASSERT_EQ(sobreTotal.estado, 0) << sobreTotal.err.toStdString();
+    EXPECT_EQ(sobreTotal.out.toStdString(), InformeGarantias(GarantiasLiterales(total, r), "."));
+}
+
 TEST_F(CliGarantiasTest, Refusals) {
     const QString reducidas = escribir("r.txt", "00,00,00,00,00,00\r\n");
     const QString vacio = escribir("vacio.txt", "");
@@ -113,9 +145,16 @@ TEST_F(CliGarantiasTest, Refusals) {
         {{base}, 2, "Número de argumentos incorrecto."},
         {{base, reducidas, QStringLiteral("--sobre"), QStringLiteral("importado")},
          1,
-         "ERROR: Esta versión aún no lee apuestas importadas"},
+         "ERROR: No hay sistema importado sobre el que calcular las garantías"},
         {{base, carpeta.filePath(QStringLiteral("no.txt"))}, 1, "ERROR AL ABRIR EL FICHERO ("},
         {{base, vacio}, 1, "ERROR: No hay apuestas generadas."},
+        {{base, reducidas, QStringLiteral("--importar"),
+          carpeta.filePath(QStringLiteral("no.txt"))},
+         1,
+         "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ("},
+        {{base, reducidas, QStringLiteral("--importar"), escribir("a.ARN", "")},
+         1,
+         "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (esta versión aún no lee"},
     };
     for (const Caso& c : casos) {
         const Salida s = ejecutar(c.argumentos);
