@@ -1,9 +1,9 @@
 #include "cli/Carga.h"
+#include "cli/FicherosApuestas.h"
 #include "engine/Calcular.h"
 #include "engine/Textos.h"
 #include "evaluation/Garantias.h"
 #include "evaluation/TextosGarantias.h"
-#include "files/FicheroApuestas.h"
 
 #include <QLocale>
 
@@ -29,9 +29,12 @@ class ComandoGarantias final : public Comando {
     }
     QString sintaxis() const override {
         return QStringLiteral(
-            "BASE.xml REDUCIDAS [--sobre total|condicionado|importado] [--informe]");
+            "BASE.xml REDUCIDAS [--sobre total|condicionado|importado] [--informe] "
+            "[--codigo-receptor CODIGO]");
     }
-    QList<QCommandLineOption> opciones() const override { return {kSobre, kInforme}; }
+    QList<QCommandLineOption> opciones() const override {
+        return {kSobre, kInforme, kCodigoReceptor};
+    }
     int minimoArgumentos() const override { return 2; }
     int maximoArgumentos() const override { return 2; }
 
@@ -55,7 +58,7 @@ class ComandoGarantias final : public Comando {
         Combinacion c;
         if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) return kError;
         AlmacenApuestas reducidas;
-        const QString error = LeerApuestasAscii(ctx.argumentos[1], reducidas);
+        const QString error = LeerFicheroApuestas(ctx, ctx.argumentos[1], reducidas);
         if (!error.isEmpty()) {
             notificador.error(QStringLiteral("ERROR AL ABRIR EL FICHERO (") + error +
                               QStringLiteral(")"));
