@@ -72,6 +72,7 @@ class FrmPrincipal final : public QMainWindow {
     void salir();
     void abrirBase();
     void guardarBase();
+    void guardarARN();
     void verResumen();
     void verInformeEliminadas();
     void editarFiltro(int tipo);

@@ -41,6 +41,7 @@ void FrmPrincipal::ordenarTabulacion() {
         QStringLiteral("imgGarantias"),
         QStringLiteral("imgEscrutador"),
         QStringLiteral("imgAnalisis"),
+        QStringLiteral("imgGuardarARN"),
         QStringLiteral("lblCalcular"),
         QStringLiteral("cmdDetener"),
         QStringLiteral("imgInicializarPartidos"),

@@ -171,6 +171,7 @@ TEST_F(AspectoVentanaTest, EveryImageCommandHasItsOwnPicture) {
         QStringLiteral("imgGarantias"),
         QStringLiteral("imgEscrutador"),
         QStringLiteral("imgAnalisis"),
+        QStringLiteral("imgGuardarARN"),
         QStringLiteral("cmdDetener"),
         QStringLiteral("imgALLPronostico"),
         QStringLiteral("imgINIPronostico"),
@@ -214,7 +215,7 @@ TEST_F(AspectoVentanaTest, TabReachesTheCommandsInReadingOrder) {
         QTest::keyClick(foco, Qt::Key_Tab);
     }
     QStringList esperado = {"imgCalcular",      "imgGarantias",     "imgEscrutador",
-                            "imgAnalisis",      "lblCalcular",      "imgInicializarPartidos",
+                            "imgAnalisis",      "imgGuardarARN",    "lblCalcular",      "imgInicializarPartidos",
                             "cmdSWITCH",        "cmdAlAzar",        "imgALLPronostico",
                             "imgINIPronostico", "imgINICombinacion"};
     for (int m = 0; m < kPartidos; ++m) {
