@@ -142,6 +142,12 @@ QString GuardarApuestasARN(const QByteArray& claveBase, const QString& ruta,
                 static_cast<std::size_t>(textoD.size()));
     const std::size_t prefijo = static_cast<std::size_t>(claveBase.size() + textoD.size());
 
+    // The two characters of every cell value, looked up rather than built for each cell.
+    std::array<std::array<char, 2>, 256> textos;
+    for (int v = 0; v < 256; ++v) {
+        const std::string texto = TextoResultado(static_cast<Resultado>(v));
+        textos[v] = {texto[0], texto[1]};
+    }
     QByteArray bloque(static_cast<qsizetype>(kRegistrosPorBloque * kBytesRegistro),
                       Qt::Uninitialized);
     for (std::size_t primera = 0; primera < n; primera += kRegistrosPorBloque) {
@@ -151,9 +157,7 @@ QString GuardarApuestasARN(const QByteArray& claveBase, const QString& ruta,
             std::uint8_t registro[kLargoRegistro];
             const std::uint8_t* fila = apuestas.fila(f);
             for (int m = 0; m < kPartidos; ++m) {
-                const std::string texto = TextoResultado(fila[m]);
-                registro[3 * m] = static_cast<std::uint8_t>(texto[0]);
-                registro[3 * m + 1] = static_cast<std::uint8_t>(texto[1]);
+                std::memcpy(registro + 3 * m, textos[fila[m]].data(), 2);
                 if (m + 1 < kPartidos) registro[3 * m + 2] = ',';
             }
             std::memcpy(destino, kSeparador, kLargoSeparador);
