@@ -115,12 +115,10 @@ TEST_F(FicheroARNTest, SavedBetsReadBackInOrder) {
 
 // A ciphertext may hold "12345" by chance; the reader goes by lengths, never by that text.
 TEST_F(FicheroARNTest, SeparatorInsideACiphertextIsData) {
-    // Plain texts chosen so that their ciphertexts are made of separators.
-    const auto conCifrado = [](const QByteArray& cifrado, const QByteArray& clave) {
-        return CifrarRC4(cifrado, clave);
-    };
-    QByteArray s = CifrarRC4("1234", kClave) + "12345" + conCifrado("12345123", kClave) + "12345" +
-                   CifrarRC4("2", kClave);
+    // The game name's and the first record's ciphertexts are made of separators: whatever
+    // plain texts they stand for, the file is well formed.
+    QByteArray s =
+        CifrarRC4("1234", kClave) + "12345" + "12345123" + "12345" + CifrarRC4("2", kClave);
     s += "12345" + QByteArray("12345123451234512");
     s += "12345" + CifrarRC4("MM,M2,M1,M0,2M,22", kClave + "12342");
     AlmacenApuestas leidas;
