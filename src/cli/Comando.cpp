@@ -26,6 +26,7 @@ std::vector<std::unique_ptr<Comando>> Comandos() {
     comandos.push_back(CrearComandoAnalisis());
     comandos.push_back(CrearComandoEscrutar());
     comandos.push_back(CrearComandoGarantias());
+    comandos.push_back(CrearComandoConvertir());
     return comandos;
 }
 

@@ -66,5 +66,6 @@ std::unique_ptr<Comando> CrearComandoResumen();
 std::unique_ptr<Comando> CrearComandoAnalisis();
 std::unique_ptr<Comando> CrearComandoEscrutar();
 std::unique_ptr<Comando> CrearComandoGarantias();
+std::unique_ptr<Comando> CrearComandoConvertir();
 
 }  // namespace velmora::cli

@@ -1,5 +1,5 @@
 #include "cli/Comando.h"
-#include "files/FicheroApuestas.h"
+#include "cli/FicherosApuestas.h"
 #include "files/InformeAnalisis.h"
 
 namespace velmora::cli {
@@ -15,14 +15,17 @@ class ComandoAnalisis final : public Comando {
     QString nombre() const override { return QStringLiteral("analisis"); }
     QString descripcion() const override {
         return QStringLiteral(
-            "Escribe el análisis por resultados de las apuestas del fichero REDUCIDAS (ASCII).");
+            "Escribe el análisis por resultados de las apuestas del fichero REDUCIDAS (ASCII o "
+            ".ARN).");
     }
-    QString sintaxis() const override { return QStringLiteral("REDUCIDAS [--porcentajes]"); }
-    QList<QCommandLineOption> opciones() const override { return {kPorcentajes}; }
+    QString sintaxis() const override {
+        return QStringLiteral("REDUCIDAS [--porcentajes] [--codigo-receptor CODIGO]");
+    }
+    QList<QCommandLineOption> opciones() const override { return {kPorcentajes, kCodigoReceptor}; }
 
     int ejecutar(Contexto& ctx) override {
         AlmacenApuestas reducidas;
-        const QString error = LeerApuestasAscii(ctx.argumentos[0], reducidas);
+        const QString error = LeerFicheroApuestas(ctx, ctx.argumentos[0], reducidas);
         if (!error.isEmpty()) {
             ctx.errores << QStringLiteral("ERROR AL ABRIR EL FICHERO (") << error
                         << QStringLiteral(")") << Qt::endl;

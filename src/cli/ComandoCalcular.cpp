@@ -1,10 +1,10 @@
 #include "cli/Carga.h"
+#include "cli/FicherosApuestas.h"
 #include "cli/ProgresoConsola.h"
 #include "engine/Calcular.h"
 #include "engine/ReductorCobertura.h"
 #include "engine/Textos.h"
 #include "files/EscrituraFichero.h"
-#include "files/FicheroApuestas.h"
 
 namespace velmora::cli {
 
@@ -29,14 +29,9 @@ const QCommandLineOption kColumnas(
     QStringLiteral("K"));
 
 // A bet file: ".ARN" names (any case) are the encrypted format, every other name ASCII.
-bool GuardarApuestas(const AlmacenApuestas& apuestas, const QString& ruta,
+bool GuardarApuestas(Contexto& ctx, const AlmacenApuestas& apuestas, const QString& ruta,
                      NotificadorConsola& notificador) {
-    if (ruta.endsWith(QLatin1String(".ARN"), Qt::CaseInsensitive)) {
-        notificador.error(QStringLiteral("ERROR: Esta versión aún no escribe ficheros .ARN (") +
-                          ruta + QStringLiteral(")"));
-        return false;
-    }
-    const QString error = GuardarApuestasAscii(apuestas, ruta);
+    const QString error = GuardarFicheroApuestas(ctx, apuestas, ruta);
     if (error.isEmpty()) return true;
     notificador.error(QStringLiteral("ERROR AL GUARDAR EL FICHERO (") + error +
                       QStringLiteral(")"));
@@ -68,10 +63,11 @@ class ComandoCalcular final : public Comando {
     QString sintaxis() const override {
         return QStringLiteral(
             "BASE.xml [--importar FICHERO] [--salida FICHERO] [--condicionadas FICHERO] "
-            "[--ciclos N] [--segundos S] [--columnas K]");
+            "[--ciclos N] [--segundos S] [--columnas K] [--codigo-receptor CODIGO]");
     }
     QList<QCommandLineOption> opciones() const override {
-        return {OpcionImportar(), kSalida, kCondicionadas, kCiclos, kSegundos, kColumnas};
+        return {OpcionImportar(), kSalida,   kCondicionadas,  kCiclos,
+                kSegundos,        kColumnas, kCodigoReceptor};
     }
 
     int ejecutar(Contexto& ctx) override {
@@ -128,12 +124,12 @@ class ComandoCalcular final : public Comando {
                         "completar el primer ciclo); no se ha escrito ") +
                     ruta);
                 estado = kError;
-            } else if (!GuardarApuestas(c.apuestasReducidas, ruta, notificador)) {
+            } else if (!GuardarApuestas(ctx, c.apuestasReducidas, ruta, notificador)) {
                 return kError;
             }
         }
         if (ctx.parser.isSet(kCondicionadas) &&
-            !GuardarApuestas(c.apuestasCondicionadas, ctx.parser.value(kCondicionadas),
+            !GuardarApuestas(ctx, c.apuestasCondicionadas, ctx.parser.value(kCondicionadas),
                              notificador)) {
             return kError;
         }

@@ -1,10 +1,10 @@
 #include <optional>
 
 #include "cli/Carga.h"
+#include "cli/FicherosApuestas.h"
 #include "evaluation/BoletosPremiados.h"
 #include "evaluation/Escrutinio.h"
 #include "evaluation/PosiblesPremios.h"
-#include "files/FicheroApuestas.h"
 #include "platform/Formato.h"
 
 namespace velmora::cli {
@@ -56,15 +56,16 @@ class ComandoEscrutar final : public Comando {
     QString nombre() const override { return QStringLiteral("escrutar"); }
     QString descripcion() const override {
         return QStringLiteral(
-            "Escruta las apuestas de REDUCIDAS (fichero ASCII) contra la columna ganadora y "
+            "Escruta las apuestas de REDUCIDAS (fichero ASCII o .ARN) contra la columna ganadora y "
             "escribe los premios como el escrutador.");
     }
     QString sintaxis() const override {
         return QStringLiteral(
-            "REDUCIDAS --ganadora DOCE [--base BASE.xml] [--boletos T] [--posibles M]");
+            "REDUCIDAS --ganadora DOCE [--base BASE.xml] [--boletos T] [--posibles M] "
+            "[--codigo-receptor CODIGO]");
     }
     QList<QCommandLineOption> opciones() const override {
-        return {kGanadora, kBase, kBoletos, kPosibles};
+        return {kGanadora, kBase, kBoletos, kPosibles, kCodigoReceptor};
     }
 
     int ejecutar(Contexto& ctx) override {
@@ -106,7 +107,7 @@ class ComandoEscrutar final : public Comando {
             return kError;
         }
         AlmacenApuestas reducidas;
-        const QString error = LeerApuestasAscii(ctx.argumentos[0], reducidas);
+        const QString error = LeerFicheroApuestas(ctx, ctx.argumentos[0], reducidas);
         if (!error.isEmpty()) {
             notificador.error(QStringLiteral("ERROR AL ABRIR EL FICHERO (") + error +
                               QStringLiteral(")"));

@@ -1,9 +1,9 @@
 #include "cli/Carga.h"
+#include "cli/FicherosApuestas.h"
 #include "engine/Calcular.h"
 #include "engine/Textos.h"
 #include "evaluation/Garantias.h"
 #include "evaluation/TextosGarantias.h"
-#include "files/FicheroApuestas.h"
 
 #include <QLocale>
 
@@ -30,10 +30,10 @@ class ComandoGarantias final : public Comando {
     QString sintaxis() const override {
         return QStringLiteral(
             "BASE.xml REDUCIDAS [--importar FICHERO] [--sobre total|condicionado|importado] "
-            "[--informe]");
+            "[--informe] [--codigo-receptor CODIGO]");
     }
     QList<QCommandLineOption> opciones() const override {
-        return {OpcionImportar(), kSobre, kInforme};
+        return {OpcionImportar(), kSobre, kInforme, kCodigoReceptor};
     }
     int minimoArgumentos() const override { return 2; }
     int maximoArgumentos() const override { return 2; }
@@ -66,7 +66,7 @@ class ComandoGarantias final : public Comando {
             return kError;
         }
         AlmacenApuestas reducidas;
-        const QString error = LeerApuestasAscii(ctx.argumentos[1], reducidas);
+        const QString error = LeerFicheroApuestas(ctx, ctx.argumentos[1], reducidas);
         if (!error.isEmpty()) {
             notificador.error(QStringLiteral("ERROR AL ABRIR EL FICHERO (") + error +
                               QStringLiteral(")"));

@@ -13,6 +13,7 @@ enum class PuntoCesion {
     Vecino,         // before a neighbour at distance 3 or 4 in an update
     FinCiclo,       // after every cycle, once the table is restored
     Reordenacion,   // every 5,000 rows while the conditioned bets are reordered
+    FicheroARN,     // every 4,096 bets of an .ARN file written, 8,192 read
 };
 
 class Progreso {

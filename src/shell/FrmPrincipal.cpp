@@ -26,6 +26,7 @@
 #include "evaluation/ui/DialogosEvaluacion.h"
 #include "files/AbrirGuardarBase.h"
 #include "files/ImportarApuestas.h"
+#include "files/FicheroARN.h"
 #include "files/Informes.h"
 #include "files/NombreSinCarpeta.h"
 #include "files/Resumen.h"
@@ -220,6 +221,48 @@ void FrmPrincipal::importarApuestas() {
 void FrmPrincipal::guardarBase() {
     GuardarBaseXML(combinacion_, servicios_.mensajes, servicios_.dialogos, servicios_.reloj);
     refrescar();
+}
+
+// The reduced bets as an encrypted file, under the receptor code of the settings.
+void FrmPrincipal::guardarARN() {
+    Combinacion& c = combinacion_;
+    if (c.indicadores.ocupado) return;
+    if (c.tamanoSistema == 0 && c.importadas == 0) {
+        servicios_.mensajes.error(QStringLiteral("ERROR: Apuestas del sistema TOTAL igual a 0."));
+        return;
+    }
+    // Before any calculation or import there is nothing to save, and an empty file would only
+    // look like a saved reduction.
+    if (c.apuestasReducidas.vacio()) {
+        servicios_.mensajes.error(QStringLiteral("ERROR: No hay apuestas generadas."));
+        return;
+    }
+    const QString elegida = servicios_.dialogos.DialogoGuardar(
+        QStringLiteral("Ficheros de Apuestas (*.ARN)|*.ARN|Todos los archivos (*.*)|*.*|"),
+        QStringLiteral("Guardar Apuestas en formato Encriptado (.ARN)"),
+        // A set-up not saved yet proposes the name its own save proposes, not a bare ".ARN".
+        NombrePropuestoARN(QString::fromUtf8(c.ficheroBase.empty() ? textos::kSinGuardar
+                                                                   : c.ficheroBase.c_str())));
+    if (elegida.isEmpty()) return;
+
+    c.indicadores.ocupado = true;
+    c.indicadores.barra = 0;
+    refrescar();
+    ProgresoVentana progreso(c, [this] { refrescarIndicadores(); });
+    const QString error = GuardarApuestasARN(
+        ClaveBaseARN(servicios_.ajustes.codigoReceptor(), servicios_.ajustes.textoClaveARN()),
+        RutaGuardarARN(elegida), c.apuestasReducidas, NuevoNumeroARN(),
+        [&](std::size_t hechas, std::size_t total) {
+            c.indicadores.barra = static_cast<int>(hechas * 100 / total);
+            progreso.ceder(PuntoCesion::FicheroARN);
+        });
+    c.indicadores.barra = 0;
+    c.indicadores.ocupado = false;
+    refrescar();
+    if (!error.isEmpty()) {
+        servicios_.mensajes.error(QStringLiteral("ERROR AL GUARDAR EL FICHERO (") + error +
+                                  QStringLiteral(")"));
+    }
 }
 
 void FrmPrincipal::verResumen() {

@@ -73,6 +73,7 @@ class FrmPrincipal final : public QMainWindow {
     void abrirBase();
     void importarApuestas();
     void guardarBase();
+    void guardarARN();
     void verResumen();
     void verInformeEliminadas();
     void editarFiltro(int tipo);

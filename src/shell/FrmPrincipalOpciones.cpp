@@ -469,6 +469,13 @@ QWidget* FrmPrincipal::crearCalcular() {
         fila->addWidget(imagen);
         ocupables_.push_back(imagen);
     }
+    auto* imgGuardarARN = crearImagen(QStringLiteral("imgGuardarARN"), Icono::GuardarARN,
+                                      QStringLiteral("Guardar en formato .ARN"));
+    imgGuardarARN->setIconSize(QSize(24, 24));
+    imgGuardarARN->setFixedSize(34, 34);
+    connect(imgGuardarARN, &QToolButton::clicked, this, &FrmPrincipal::guardarARN);
+    fila->addWidget(imgGuardarARN);
+    ocupables_.push_back(imgGuardarARN);
     fila->addSpacing(6);
     fila->addWidget(picCalcular);
     fila->addWidget(picFondoProgressBar_, 1);

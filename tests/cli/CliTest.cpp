@@ -16,6 +16,7 @@
 #include "engine/Expansion.h"
 #include "engine/ReductorCobertura.h"
 #include "files/BaseXML.h"
+#include "files/FicheroARN.h"
 #include "files/FicheroApuestas.h"
 #include "files/InformeAnalisis.h"
 #include "filters/RecorridoPorRegistros.h"
@@ -631,3 +632,72 @@ TEST_F(CliTest, EscrutarRefusesWhatItCannotScrutinise) {
 }
 
 }  // namespace
+
+// A reduction saved as .ARN holds the same bets in the same order, under the receptor code of
+// the settings or of --codigo-receptor; convertir moves bets between the two formats.
+TEST_F(CliTest, EncryptedBetFilesAndConvertir) {
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("CodigoReceptor=123456\n");
+    }
+    const QString arn = carpeta.filePath(QStringLiteral("reducidas.ARN"));
+    const QString condicionadas = carpeta.filePath(QStringLiteral("condicionadas.arn"));
+    const Resultado r = ejecutar({QStringLiteral("--ajustes"), ini, QStringLiteral("calcular"),
+                                  dato("directo12.xml"), QStringLiteral("--salida"), arn,
+                                  QStringLiteral("--condicionadas"), condicionadas});
+    ASSERT_EQ(r.salida, 0) << r.err.toStdString();
+    const QByteArray esperadas =
+        "00,00,10,10,10,01\r\n00,00,10,10,10,22\r\n00,MM,10,10,10,01\r\n00,MM,10,10,10,22\r\n"
+        "11,00,10,10,10,01\r\n11,00,10,10,10,22\r\n11,MM,10,10,10,01\r\n11,MM,10,10,10,22\r\n"
+        "20,00,10,10,10,01\r\n20,00,10,10,10,22\r\n20,MM,10,10,10,01\r\n20,MM,10,10,10,22\r\n";
+    const QByteArray clave =
+        velmora::ClaveBaseARN(QStringLiteral("123456"), QStringLiteral("VELMORAQ"));
+    for (const QString& ruta : {arn, condicionadas}) {
+        velmora::AlmacenApuestas leidas;
+        ASSERT_EQ(velmora::LeerApuestasARN(clave, ruta, leidas), QString());
+        EXPECT_EQ(velmora::TextoApuestasAscii(leidas), esperadas);
+    }
+
+    // Readers of bet files take .ARN too, and the code on the command line wins.
+    const Resultado otroCodigo =
+        ejecutar({QStringLiteral("--ajustes"), ini, QStringLiteral("analisis"), arn,
+                  QStringLiteral("--codigo-receptor"), QStringLiteral("654321")});
+    EXPECT_EQ(otroCodigo.salida, 1);
+    EXPECT_TRUE(otroCodigo.err.startsWith(QStringLiteral("ERROR AL ABRIR EL FICHERO (")) &&
+                otroCodigo.err.contains(QStringLiteral("otro código de receptor")))
+        << otroCodigo.err.toStdString();
+    EXPECT_EQ(ejecutar({QStringLiteral("--ajustes"), ini, QStringLiteral("analisis"), arn}).salida,
+              0);
+
+    // .ARN to ASCII, ASCII to .ARN under another code, and back.
+    const QString texto = carpeta.filePath(QStringLiteral("r.txt"));
+    const QString otro = carpeta.filePath(QStringLiteral("otro.Arn"));
+    const Resultado aTexto =
+        ejecutar({QStringLiteral("--ajustes"), ini, QStringLiteral("convertir"), arn, texto});
+    ASSERT_EQ(aTexto.salida, 0) << aTexto.err.toStdString();
+    EXPECT_EQ(aTexto.out, "Apuestas: 12\n");
+    EXPECT_EQ(leer(texto), esperadas);
+    ASSERT_EQ(ejecutar({QStringLiteral("convertir"), texto, otro,
+                        QStringLiteral("--codigo-receptor"), QStringLiteral("999999")})
+                  .salida,
+              0);
+    velmora::AlmacenApuestas leidas;
+    ASSERT_EQ(velmora::LeerApuestasARN(
+                  velmora::ClaveBaseARN(QStringLiteral("999999"), QStringLiteral("VELMORAQ")), otro,
+                  leidas),
+              QString());
+    EXPECT_EQ(velmora::TextoApuestasAscii(leidas), esperadas);
+
+    const QString falta = carpeta.filePath(QStringLiteral("no.ARN"));
+    const Resultado sinEntrada = ejecutar({QStringLiteral("convertir"), falta, texto});
+    EXPECT_EQ(sinEntrada.salida, 1);
+    EXPECT_EQ(sinEntrada.err,
+              QStringLiteral("ERROR AL ABRIR EL FICHERO (no existe el fichero %1)\n").arg(falta));
+    const Resultado sinCarpeta = ejecutar(
+        {QStringLiteral("convertir"), texto, carpeta.filePath(QStringLiteral("no/x.ARN"))});
+    EXPECT_EQ(sinCarpeta.salida, 1);
+    EXPECT_TRUE(sinCarpeta.err.startsWith(QStringLiteral("ERROR AL GUARDAR EL FICHERO (")))
+        << sinCarpeta.err.toStdString();
+    EXPECT_EQ(ejecutar({QStringLiteral("convertir"), texto}).salida, 2);
+}

@@ -171,6 +171,7 @@ TEST_F(AspectoVentanaTest, EveryImageCommandHasItsOwnPicture) {
         QStringLiteral("imgGarantias"),
         QStringLiteral("imgEscrutador"),
         QStringLiteral("imgAnalisis"),
+        QStringLiteral("imgGuardarARN"),
         QStringLiteral("cmdDetener"),
         QStringLiteral("imgALLPronostico"),
         QStringLiteral("imgINIPronostico"),
@@ -213,10 +214,10 @@ TEST_F(AspectoVentanaTest, TabReachesTheCommandsInReadingOrder) {
         recorrido << foco->objectName();
         QTest::keyClick(foco, Qt::Key_Tab);
     }
-    QStringList esperado = {"imgCalcular",      "imgGarantias",     "imgEscrutador",
-                            "imgAnalisis",      "lblCalcular",      "imgInicializarPartidos",
-                            "cmdSWITCH",        "cmdAlAzar",        "imgALLPronostico",
-                            "imgINIPronostico", "imgINICombinacion"};
+    QStringList esperado = {
+        "imgCalcular",   "imgGarantias",     "imgEscrutador",          "imgAnalisis",
+        "imgGuardarARN", "lblCalcular",      "imgInicializarPartidos", "cmdSWITCH",
+        "cmdAlAzar",     "imgALLPronostico", "imgINIPronostico",       "imgINICombinacion"};
     for (int m = 0; m < kPartidos; ++m) {
         esperado << QStringLiteral("txtPartido(%1)").arg(2 * m)
                  << QStringLiteral("txtPartido(%1)").arg(2 * m + 1);

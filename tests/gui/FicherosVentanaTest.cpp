@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "files/FicheroARN.h"
+#include "files/FicheroApuestas.h"
 #include "gui/VentanaPrueba.h"
 
 namespace velmora::pruebas {
@@ -127,6 +129,57 @@ TEST_F(FicherosVentanaTest, TeamNamesFollowOneRuleInTheBoxesTheLoadAndTheSave) {
     EXPECT_FALSE(QFile::exists(ruta));
     EXPECT_FALSE(combinacion().baseGuardada);
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtFicheroBASE"))->text(), "largo.xml");
+}
+
+// The reduced bets saved as .ARN under the receptor code of the settings read back as they are,
+// in their order; the name chosen gets the extension .ARN.
+TEST_F(FicherosVentanaTest, TheReductionIsSavedAsAnEncryptedFile) {
+    clic(QStringLiteral("imgGuardarARN"));
+    ASSERT_EQ(mensajes.registro.size(), 1u);
+    EXPECT_EQ(mensajes.registro[0].tipo, Tipo::Error);
+    EXPECT_EQ(mensajes.registro[0].texto, "ERROR: Apuestas del sistema TOTAL igual a 0.");
+
+    // A Base but nothing calculated yet: no empty file.
+    for (int m = 1; m <= kPartidos; ++m) clic(QStringLiteral("lblPartido%1(0)").arg(m));
+    clic(QStringLiteral("lblPartido1(5)"));
+    combinacion().tamanoSistema = 2;
+    clic(QStringLiteral("imgGuardarARN"));
+    ASSERT_EQ(mensajes.registro.size(), 2u);
+    EXPECT_EQ(mensajes.registro[1].texto, "ERROR: No hay apuestas generadas.");
+    EXPECT_TRUE(dialogos.peticiones.empty());
+
+    ajustes->fijarCodigoReceptor(QStringLiteral("246810"));
+    combinacion().ajustes.tipo = 0;  // "Al directo": the conditioned bets, in their order
+    combinacion().ajustes.porcentaje = "100";
+    ventana->refrescar();
+    clic(QStringLiteral("imgCalcular"));
+    mensajes.registro.clear();
+    const AlmacenApuestas& reducidas = combinacion().apuestasReducidas;
+    ASSERT_EQ(reducidas.filas(), 2u);
+    dialogos.respuestas = {{carpeta.filePath(QStringLiteral("jornada12.txt")), 0}};
+    clic(QStringLiteral("imgGuardarARN"));
+    EXPECT_TRUE(mensajes.registro.empty());
+    ASSERT_EQ(dialogos.peticiones.size(), 1u);
+    EXPECT_TRUE(dialogos.peticiones[0].guardar);
+    EXPECT_EQ(dialogos.peticiones[0].titulo, "Guardar Apuestas en formato Encriptado (.ARN)");
+    EXPECT_EQ(dialogos.peticiones[0].nombrePropuesto, "Sin guardar.ARN");
+    EXPECT_EQ(dialogos.peticiones[0].filtros,
+              (QStringList{"Ficheros de Apuestas (*.ARN)", "Todos los archivos (*.*)"}));
+    EXPECT_FALSE(combinacion().indicadores.ocupado);
+    EXPECT_TRUE(control(QStringLiteral("imgGuardarARN"))->isEnabled());
+
+    AlmacenApuestas leidas;
+    ASSERT_EQ(LeerApuestasARN(ClaveBaseARN(QStringLiteral("246810"), QStringLiteral("VELMORAQ")),
+                              carpeta.filePath(QStringLiteral("jornada12.ARN")), leidas),
+              QString());
+    EXPECT_EQ(TextoApuestasAscii(leidas), TextoApuestasAscii(reducidas));
+
+    // A folder that is not there: the save is refused with its cause.
+    dialogos.respuestas = {{carpeta.filePath(QStringLiteral("falta/x")), 0}};
+    clic(QStringLiteral("imgGuardarARN"));
+    ASSERT_EQ(mensajes.registro.size(), 1u);
+    EXPECT_EQ(mensajes.registro[0].tipo, Tipo::Error);
+    EXPECT_TRUE(mensajes.registro[0].texto.startsWith("ERROR AL GUARDAR EL FICHERO ("));
 }
 
 TEST_F(FicherosVentanaTest, FilterSwitchesAreTheFilterStore) {

@@ -40,6 +40,8 @@ Imagen ImagenDe(Icono icono) {
             return {"", "garantias.svg"};
         case Icono::Analisis:
             return {"", "analisis.svg"};
+        case Icono::GuardarARN:
+            return {"", "guardar-arn.svg"};
         case Icono::DesactivarFiltros:
             return {"", "desactivar-filtros.svg"};
         case Icono::InformeEliminadas:

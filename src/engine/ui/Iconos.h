@@ -25,6 +25,7 @@ enum class Icono {
     Garantias,
     Escrutador,
     Analisis,
+    GuardarARN,
 };
 
 // The desktop's own picture when its icon theme has one under the freedesktop name of the
