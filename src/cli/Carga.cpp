@@ -35,11 +35,12 @@ const QCommandLineOption& OpcionImportar() {
     return opcion;
 }
 
-bool CargarBaseDesdeFichero(const QString& base, const QString& fichero, Combinacion& combinacion,
-                            NotificadorConsola& notificador) {
+bool CargarBaseDesdeFichero(const QString& base, const QString& fichero, const QByteArray& claveARN,
+                            Combinacion& combinacion, NotificadorConsola& notificador) {
     combinacion.cambiarModo(ModoBase::DesdeFichero);
     if (CargarBase(base, combinacion, notificador) == Carga::SinAbrir) return false;
-    return AplicarImportacion(combinacion, ImportarFicheroApuestas(fichero), fichero, notificador);
+    return AplicarImportacion(combinacion, ImportarFicheroApuestas(fichero, claveARN), fichero,
+                              notificador);
 }
 
 }  // namespace velmora::cli

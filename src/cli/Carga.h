@@ -22,7 +22,7 @@ const QCommandLineOption& OpcionImportar();
 // set-up file read for its filters and settings only, then the bet file imported as the "Ascii"
 // command does. The warnings go to stderr; false when the set-up could not be opened or the bet
 // file not read (the error told).
-bool CargarBaseDesdeFichero(const QString& base, const QString& fichero, Combinacion& combinacion,
-                            NotificadorConsola& notificador);
+bool CargarBaseDesdeFichero(const QString& base, const QString& fichero, const QByteArray& claveARN,
+                            Combinacion& combinacion, NotificadorConsola& notificador);
 
 }  // namespace velmora::cli

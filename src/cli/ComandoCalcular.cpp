@@ -66,7 +66,7 @@ class ComandoCalcular final : public Comando {
             "[--ciclos N] [--segundos S] [--columnas K] [--codigo-receptor CODIGO]");
     }
     QList<QCommandLineOption> opciones() const override {
-        return {OpcionImportar(), kSalida,   kCondicionadas,  kCiclos,
+        return {OpcionImportar(), kSalida,   kCondicionadas, kCiclos,
                 kSegundos,        kColumnas, kCodigoReceptor};
     }
 
@@ -92,8 +92,8 @@ class ComandoCalcular final : public Comando {
         NotificadorConsola notificador(ctx.errores);
         Combinacion c;
         if (ctx.parser.isSet(OpcionImportar())) {
-            if (!CargarBaseDesdeFichero(ctx.argumentos[0], ctx.parser.value(OpcionImportar()), c,
-                                        notificador)) {
+            if (!CargarBaseDesdeFichero(ctx.argumentos[0], ctx.parser.value(OpcionImportar()),
+                                        ClaveARN(ctx), c, notificador)) {
                 return kError;
             }
         } else if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) {

@@ -58,8 +58,8 @@ class ComandoGarantias final : public Comando {
 
         Combinacion c;
         if (desdeFichero) {
-            if (!CargarBaseDesdeFichero(ctx.argumentos[0], ctx.parser.value(OpcionImportar()), c,
-                                        notificador)) {
+            if (!CargarBaseDesdeFichero(ctx.argumentos[0], ctx.parser.value(OpcionImportar()),
+                                        ClaveARN(ctx), c, notificador)) {
                 return kError;
             }
         } else if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) {

@@ -11,24 +11,20 @@ const QCommandLineOption kCodigoReceptor(
                    "ajustes)."),
     QStringLiteral("CODIGO"));
 
-namespace {
-
-QByteArray Clave(Contexto& ctx) {
+QByteArray ClaveARN(Contexto& ctx) {
     const QString codigo = ctx.parser.isSet(kCodigoReceptor) ? ctx.parser.value(kCodigoReceptor)
                                                              : ctx.ajustes.codigoReceptor();
     return ClaveBaseARN(codigo, ctx.ajustes.textoClaveARN());
 }
 
-}  // namespace
-
 QString LeerFicheroApuestas(Contexto& ctx, const QString& ruta, AlmacenApuestas& apuestas) {
-    return EsNombreARN(ruta) ? LeerApuestasARN(Clave(ctx), ruta, apuestas)
+    return EsNombreARN(ruta) ? LeerApuestasARN(ClaveARN(ctx), ruta, apuestas)
                              : LeerApuestasAscii(ruta, apuestas);
 }
 
 QString GuardarFicheroApuestas(Contexto& ctx, const AlmacenApuestas& apuestas,
                                const QString& ruta) {
-    return EsNombreARN(ruta) ? GuardarApuestasARN(Clave(ctx), ruta, apuestas, NuevoNumeroARN())
+    return EsNombreARN(ruta) ? GuardarApuestasARN(ClaveARN(ctx), ruta, apuestas, NuevoNumeroARN())
                              : GuardarApuestasAscii(apuestas, ruta);
 }
 

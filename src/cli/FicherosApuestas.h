@@ -14,6 +14,10 @@ namespace velmora::cli {
 extern const QCommandLineOption kCodigoReceptor;
 
 // Empty text, or the cause of the failure (the ERROR AL ABRIR / AL GUARDAR message wraps it).
+// The base key of .ARN files: --codigo-receptor when given, else the settings' receptor code,
+// followed by the settings' key text.
+QByteArray ClaveARN(Contexto& ctx);
+
 QString LeerFicheroApuestas(Contexto& ctx, const QString& ruta, AlmacenApuestas& apuestas);
 QString GuardarFicheroApuestas(Contexto& ctx, const AlmacenApuestas& apuestas, const QString& ruta);
 

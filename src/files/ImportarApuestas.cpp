@@ -1,5 +1,7 @@
 #include "files/ImportarApuestas.h"
 
+#include "files/FicheroARN.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -184,13 +186,15 @@ Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& 
     return r;
 }
 
-Importacion ImportarFicheroApuestas(const QString& ruta, const AvanceImportacion& avance) {
-    if (EsFicheroARN(ruta)) {
-        Importacion r;
-        r.error = QStringLiteral("esta versión aún no lee ficheros .ARN");
-        return r;
-    }
-    return ImportarApuestasAscii(ruta, avance);
+Importacion ImportarFicheroApuestas(const QString& ruta, const QByteArray& claveBase,
+                                    const AvanceImportacion& avance) {
+    if (!EsFicheroARN(ruta)) return ImportarApuestasAscii(ruta, avance);
+    Importacion r;
+    r.error =
+        LeerApuestasARN(claveBase, ruta, r.apuestas, [&avance](std::size_t hechas, std::size_t) {
+            if (avance) avance(hechas);
+        });
+    return r;
 }
 
 bool AplicarImportacion(Combinacion& c, Importacion importacion, const QString& ruta,

@@ -39,8 +39,10 @@ bool EsFicheroARN(const QString& ruta);
 Importacion ImportarApuestasAscii(const QString& ruta, const AvanceImportacion& avance = {},
                                   std::uint64_t maximo = kMaximoImportadas);
 
-// Reads a bet file in the format its extension says: .ARN encrypted, anything else ASCII.
-Importacion ImportarFicheroApuestas(const QString& ruta, const AvanceImportacion& avance = {});
+// Reads a bet file in the format its extension says: .ARN encrypted under `claveBase` (the
+// receptor code and the key text, ClaveBaseARN), anything else ASCII.
+Importacion ImportarFicheroApuestas(const QString& ruta, const QByteArray& claveBase,
+                                    const AvanceImportacion& avance = {});
 
 // Makes what was read the imported bets of a Base from file, as the window shows them after
 // the "Ascii" command: the file's name, the counters, the Resultados that occur marked in the

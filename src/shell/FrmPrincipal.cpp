@@ -25,8 +25,8 @@
 #include "engine/ui/Celda.h"
 #include "evaluation/ui/DialogosEvaluacion.h"
 #include "files/AbrirGuardarBase.h"
-#include "files/ImportarApuestas.h"
 #include "files/FicheroARN.h"
+#include "files/ImportarApuestas.h"
 #include "files/Informes.h"
 #include "files/NombreSinCarpeta.h"
 #include "files/Resumen.h"
@@ -207,7 +207,9 @@ void FrmPrincipal::importarApuestas() {
     c.tooltipFicheroAscii = ruta.toStdString();
     c.limpiarContadores();
     refrescar();
-    Importacion importacion = ImportarFicheroApuestas(ruta, [this](std::uint64_t leidas) {
+    const QByteArray clave =
+        ClaveBaseARN(servicios_.ajustes.codigoReceptor(), servicios_.ajustes.textoClaveARN());
+    Importacion importacion = ImportarFicheroApuestas(ruta, clave, [this](std::uint64_t leidas) {
         combinacion_.contadores.importadas = static_cast<std::int64_t>(leidas);
         refrescarContadores();
         QCoreApplication::processEvents();

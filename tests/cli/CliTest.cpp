@@ -670,6 +670,15 @@ TEST_F(CliTest, EncryptedBetFilesAndConvertir) {
     EXPECT_EQ(ejecutar({QStringLiteral("--ajustes"), ini, QStringLiteral("analisis"), arn}).salida,
               0);
 
+    // A Base from an .ARN file: its twelve bets are imported and, "Al directo", all kept.
+    const Resultado importada =
+        ejecutar({QStringLiteral("--ajustes"), ini, QStringLiteral("calcular"),
+                  dato("directo12.xml"), QStringLiteral("--importar"), arn});
+    EXPECT_EQ(importada.salida, 0) << importada.err.toStdString();
+    EXPECT_TRUE(importada.out.contains(QStringLiteral("Ap. Importadas: 12\n")))
+        << importada.out.toStdString();
+    EXPECT_TRUE(importada.out.contains(QStringLiteral("Ap. Reducidas: 12\n")));
+
     // .ARN to ASCII, ASCII to .ARN under another code, and back.
     const QString texto = carpeta.filePath(QStringLiteral("r.txt"));
     const QString otro = carpeta.filePath(QStringLiteral("otro.Arn"));

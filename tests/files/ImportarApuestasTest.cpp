@@ -106,11 +106,11 @@ TEST_F(ImportarApuestasTest, ReadingStopsAtTheLimit) {
 
 TEST_F(ImportarApuestasTest, TheExtensionChoosesTheReader) {
     const QByteArray bet = "001M2201MM11\r\n";
-    EXPECT_EQ(ImportarFicheroApuestas(crear(bet, QStringLiteral("APUESTAS.ARN.TXT"))).error,
+    EXPECT_EQ(ImportarFicheroApuestas(crear(bet, QStringLiteral("APUESTAS.ARN.TXT")), {}).error,
               QString());
     EXPECT_TRUE(EsFicheroARN(QStringLiteral("APUESTAS.arn")));
     EXPECT_FALSE(
-        ImportarFicheroApuestas(crear(bet, QStringLiteral("APUESTAS.arn"))).error.isEmpty());
+        ImportarFicheroApuestas(crear(bet, QStringLiteral("APUESTAS.arn")), {}).error.isEmpty());
     EXPECT_FALSE(
         ImportarApuestasAscii(carpeta.filePath(QStringLiteral("no-existe.txt"))).error.isEmpty());
 }
