@@ -24,13 +24,6 @@ constexpr qint64 kBloque = 1 << 20;
 // than by a CR LF line of fourteen bytes) leaves room for files written with CR or LF alone.
 constexpr qint64 kLineaMinima = kCaracteresApuesta + 1;
 
-const char* const kAvisoCaracteres =
-    "AVISO : Se han detectado caracteres distintos de 0, 1, 2, M al importar algunas apuestas, "
-    "\ndichos caracteres han sido sustituidos por el caracter 0.";
-const char* const kAvisoCero = "AVISO : Se han importado 0 apuestas.";
-const char* const kAvisoLimite = "SOLO SE PUEDEN IMPORTAR 16.777.216 APUESTAS";
-const char* const kErrorImportar = "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (";
-
 bool EsSeparador(char c) {
     return c == ',' || c == ' ' || c == '-';
 }

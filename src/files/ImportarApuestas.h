@@ -17,6 +17,16 @@ namespace velmora {
 
 inline constexpr std::uint64_t kMaximoImportadas = 16777216;
 
+// What an import tells the user, here and in the transposition dialog, which reads files the same
+// way.
+inline constexpr const char* kAvisoCaracteres =
+    "AVISO : Se han detectado caracteres distintos de 0, 1, 2, M al importar algunas apuestas, "
+    "\ndichos caracteres han sido sustituidos por el caracter 0.";
+inline constexpr const char* kAvisoCero = "AVISO : Se han importado 0 apuestas.";
+inline constexpr const char* kAvisoLimite = "SOLO SE PUEDEN IMPORTAR 16.777.216 APUESTAS";
+inline constexpr const char* kErrorImportar =
+    "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO (";
+
 // What one file gave.
 struct Importacion {
     AlmacenApuestas apuestas;          // Resultado codes, file order, repeated bets kept

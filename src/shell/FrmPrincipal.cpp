@@ -30,6 +30,7 @@
 #include "files/Informes.h"
 #include "files/NombreSinCarpeta.h"
 #include "files/Resumen.h"
+#include "files/ui/FrmTrasponerFicheros.h"
 #include "filters/InformeEliminadas.h"
 #include "filters/ui/EditoresFiltro.h"
 #include "platform/Formato.h"
@@ -139,6 +140,9 @@ void FrmPrincipal::crearMenus() {
     QAction* escrutador = utilidades->addAction(QStringLiteral("Escrutador"));
     escrutador->setObjectName(QStringLiteral("menuEscrutador"));
     connect(escrutador, &QAction::triggered, this, [this] { evaluar(Evaluacion::Escrutinio); });
+    QAction* trasponer = utilidades->addAction(QStringLiteral("Trasponer Ficheros"));
+    trasponer->setObjectName(QStringLiteral("menuTrasponerFicheros"));
+    connect(trasponer, &QAction::triggered, this, &FrmPrincipal::trasponerFicheros);
 
     menusOcupables_ = {archivo->menuAction(), desarrollos->menuAction(), utilidades->menuAction()};
 }
@@ -265,6 +269,15 @@ void FrmPrincipal::guardarARN() {
         servicios_.mensajes.error(QStringLiteral("ERROR AL GUARDAR EL FICHERO (") + error +
                                   QStringLiteral(")"));
     }
+}
+
+// The dialog works on a bet list of its own; only the team names it hands back change here.
+void FrmPrincipal::trasponerFicheros() {
+    if (combinacion_.indicadores.ocupado) return;
+    ServiciosTrasponer servicios{servicios_.mensajes, servicios_.dialogos, servicios_.ajustes};
+    FrmTrasponerFicheros dialogo(combinacion_.equipos, servicios, this);
+    dialogo.exec();
+    refrescar();
 }
 
 void FrmPrincipal::verResumen() {

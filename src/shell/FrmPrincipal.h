@@ -74,6 +74,7 @@ class FrmPrincipal final : public QMainWindow {
     void importarApuestas();
     void guardarBase();
     void guardarARN();
+    void trasponerFicheros();
     void verResumen();
     void verInformeEliminadas();
     void editarFiltro(int tipo);
