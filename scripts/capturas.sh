@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the desktop program on a virtual screen, driven from outside with the keyboard
 # as a user would: the empty window, a file dialog, the Base a keyboard user is editing, a Yes/No
-# question, a running reduction, the window filling a 1024x768 and a 1920x1080 screen, and every
-# filter editor and the hits picker, opened through the accessibility bus as a screen reader
-# would.
+# question, a running reduction, the window filling a 1024x768 and a 1920x1080 screen, every
+# filter editor and the hits picker, the evaluation dialogs and the file transposition, opened
+# through the accessibility bus as a screen reader would.
 #
 #   scripts/capturas.sh [FOLDER]        PNGs into FOLDER (default /tmp/capturas)
 #
@@ -233,6 +233,18 @@ Garantías|de Porcentajes$
 Escrutador|^ESCRUTAR$
 Análisis|^ANALISIS$
 EVALUACIONES
+terminar
+
+# 18. The file transposition, from its menu entry through the accessibility bus.
+pantalla 1600x1000
+accesibilidad
+arrancar
+pulsar "Trasponer Ficheros" "menu item"
+if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name '^TRASPONER FICHEROS$')"; then
+    fotoDialogo "$dialogo" 18-trasponer
+else
+    echo "No se abre el diálogo de trasponer" >&2
+fi
 terminar
 
 # 17. The guarantees while they run: the full 16^6 system reduced "Al 5" (one cycle, about 15 s),
