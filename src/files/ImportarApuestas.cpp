@@ -183,7 +183,7 @@ Importacion ImportarFicheroApuestas(const QString& ruta, const QByteArray& clave
                                     const AvanceImportacion& avance) {
     if (!EsFicheroARN(ruta)) return ImportarApuestasAscii(ruta, avance);
     Importacion r;
-    r.error =
+    r.errorAbrirARN =
         LeerApuestasARN(claveBase, ruta, r.apuestas, [&avance](std::size_t hechas, std::size_t) {
             if (avance) avance(hechas);
         });
@@ -204,6 +204,10 @@ bool AplicarImportacion(Combinacion& c, Importacion importacion, const QString& 
         c.fijarImportadas(AlmacenApuestas());
         notificador.error(kErrorImportar + importacion.error.toStdString() + ")");
         return false;
+    }
+    if (!importacion.errorAbrirARN.isEmpty()) {
+        notificador.error("ERROR AL ABRIR EL FICHERO (" + importacion.errorAbrirARN.toStdString() +
+                          ")");
     }
     if (importacion.limiteAlcanzado) notificador.aviso(kAvisoLimite);
 

@@ -33,6 +33,8 @@ struct Importacion {
     bool caracteresDistintos = false;  // some pair named no Resultado and was read as "00"
     bool limiteAlcanzado = false;      // reading stopped at the 16,777,216th bet
     QString error;                     // why the file could not be read, in Spanish; or empty
+    // An encrypted file that could not be read: told as an open error, then as 0 bets imported.
+    QString errorAbrirARN;
 };
 
 // Called every 5,000 bets with the count read so far, so the window can show it and repaint.

@@ -154,7 +154,7 @@ TEST_F(CliGarantiasTest, Refusals) {
          "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ("},
         {{base, reducidas, QStringLiteral("--importar"), escribir("a.ARN", "")},
          1,
-         "ERROR AL IMPORTAR EL FICHERO, FICHERO NO IMPORTADO ("},
+         "ERROR AL ABRIR EL FICHERO ("},
     };
     for (const Caso& c : casos) {
         const Salida s = ejecutar(c.argumentos);

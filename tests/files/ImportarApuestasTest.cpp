@@ -109,8 +109,18 @@ TEST_F(ImportarApuestasTest, TheExtensionChoosesTheReader) {
     EXPECT_EQ(ImportarFicheroApuestas(crear(bet, QStringLiteral("APUESTAS.ARN.TXT")), {}).error,
               QString());
     EXPECT_TRUE(EsFicheroARN(QStringLiteral("APUESTAS.arn")));
-    EXPECT_FALSE(
-        ImportarFicheroApuestas(crear(bet, QStringLiteral("APUESTAS.arn")), {}).error.isEmpty());
+    const Importacion arn = ImportarFicheroApuestas(crear(bet, QStringLiteral("APUESTAS.arn")), {});
+    EXPECT_TRUE(arn.error.isEmpty());
+    // An .ARN that cannot be read is told as an open error, then as 0 bets imported.
+    Combinacion c;
+    c.cambiarModo(ModoBase::DesdeFichero);
+    NotificadorAnotador n;
+    const QString ruta = carpeta.filePath(QStringLiteral("APUESTAS.arn"));
+    EXPECT_TRUE(AplicarImportacion(c, ImportarFicheroApuestas(ruta, {}), ruta, n));
+    ASSERT_EQ(n.errores.size(), 1u);
+    EXPECT_EQ(n.errores[0], "ERROR AL ABRIR EL FICHERO (" + arn.errorAbrirARN.toStdString() + ")");
+    EXPECT_EQ(n.avisos, std::vector<std::string>{"AVISO : Se han importado 0 apuestas."});
+    EXPECT_EQ(c.importadas, 0u);
     EXPECT_FALSE(
         ImportarApuestasAscii(carpeta.filePath(QStringLiteral("no-existe.txt"))).error.isEmpty());
 }
