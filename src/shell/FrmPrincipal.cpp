@@ -206,7 +206,9 @@ void FrmPrincipal::importarApuestas() {
                        "Ficheros de Apuestas (*.ARN)|*.ARN|Todos los archivos (*.*)|*.*|"),
         QStringLiteral("Abrir Fichero"));
     if (ruta.isEmpty()) return;
+    // Busy like a calculation, so the close box waits for the import as it waits for a run.
     c.indicadores.ocupado = true;
+    c.peticionDetener = false;
     c.ficheroAscii = NombreSinCarpeta(ruta).toStdString();
     c.tooltipFicheroAscii = ruta.toStdString();
     c.limpiarContadores();
@@ -221,6 +223,7 @@ void FrmPrincipal::importarApuestas() {
     NotificadorVentana notificador(servicios_.mensajes, [this] { refrescar(); });
     AplicarImportacion(c, std::move(importacion), ruta, notificador);
     c.indicadores.ocupado = false;
+    c.peticionDetener = true;
     refrescar();
 }
 

@@ -1,7 +1,10 @@
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 
 #include "engine/ReductorCobertura.h"
 #include "engine/Textos.h"
@@ -35,6 +38,25 @@ class ImportarVentana : public VentanaPrueba {
     Reductor007R r007;
     ReductorTrebol trebol;
 };
+
+// While the bets come in the window is busy: the close box waits for the import.
+TEST_F(ImportarVentana, TheCloseBoxWaitsForTheImport) {
+    QByteArray texto;
+    for (int i = 0; i < 6000; ++i) texto += "00,1M,22,01,MM,11\r\n";
+    bool cerrado = true;
+    bool ocupado = false;
+    QTimer::singleShot(0, ventana.get(), [&] {
+        ocupado = combinacion().indicadores.ocupado;
+        QCloseEvent cierre;
+        QApplication::sendEvent(ventana.get(), &cierre);
+        cerrado = cierre.isAccepted();
+    });
+    importar(crear(QStringLiteral("muchas.txt"), texto));
+    EXPECT_TRUE(ocupado);  // the timer ran inside the import
+    EXPECT_FALSE(cerrado);
+    EXPECT_EQ(combinacion().importadas, 6000u);
+    EXPECT_TRUE(combinacion().peticionDetener);  // and closing is possible again
+}
 
 TEST_F(ImportarVentana, AsciiImportsTheFileAndShowsWhatItUses) {
     EXPECT_TRUE(control(QStringLiteral("cmdDesdeFichero"))->isEnabled());
