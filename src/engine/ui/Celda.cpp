@@ -84,16 +84,19 @@ void Celda::keyPressEvent(QKeyEvent* evento) {
     QLabel::keyPressEvent(evento);
 }
 
-// The focus frame is drawn inside the cell's own border, in the highlight colour, so that it
-// shows on a peach, grey or white cell alike and the cell keeps its size.
 void Celda::paintEvent(QPaintEvent* evento) {
     QLabel::paintEvent(evento);
-    if (!hasFocus()) return;
-    QPainter pintor(this);
-    QPen pluma(palette().color(QPalette::Active, QPalette::Highlight), 2);
+    if (hasFocus()) DibujarMarcoFoco(*this);
+}
+
+// Inside the widget's own border, in the highlight colour, so that it shows on a peach, grey or
+// white background alike and the widget keeps its size.
+void DibujarMarcoFoco(QWidget& etiqueta) {
+    QPainter pintor(&etiqueta);
+    QPen pluma(etiqueta.palette().color(QPalette::Active, QPalette::Highlight), 2);
     pluma.setJoinStyle(Qt::MiterJoin);
     pintor.setPen(pluma);
-    pintor.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    pintor.drawRect(QRectF(etiqueta.rect()).adjusted(2, 2, -2, -2));
 }
 
 }  // namespace velmora

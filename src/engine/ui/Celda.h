@@ -37,4 +37,7 @@ class Celda final : public QLabel {
     bool seleccionada_ = false;
 };
 
+// The focus frame of a clickable label (a cell, a number of the hits picker).
+void DibujarMarcoFoco(QWidget& etiqueta);
+
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/ui/Boton.h"
 #include "engine/ui/CajaEquipo.h"
 #include "engine/ui/Celda.h"
 #include "engine/ui/Iconos.h"
@@ -26,23 +27,11 @@ namespace {
 const QColor kAcertado(0, 255, 0);
 const QColor kFallado(255, 0, 0);
 
-// The prize calculator and the matchday loader are not part of this version: their buttons stay
-// in place, disabled, and say so instead of doing nothing when pressed.
-const QString kNoDisponible = QStringLiteral(" (todavía no disponible en esta versión)");
-
 void Colorear(QLabel* barra, const QColor& color) {
     QPalette paleta = barra->palette();
     for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         paleta.setColor(grupo, QPalette::Window, color);
     barra->setPalette(paleta);
-}
-
-QPushButton* Boton(const QString& nombre, const QString& texto, const QString& tooltip) {
-    auto* boton = new QPushButton(texto);
-    boton->setObjectName(nombre);
-    boton->setToolTip(tooltip);
-    boton->setAutoDefault(false);
-    return boton;
 }
 
 }  // namespace
@@ -165,16 +154,16 @@ QWidget* FrmEscrutar::crearPremios() {
     columna->addLayout(informe);
 
     auto* botones = new QHBoxLayout;
-    QPushButton* alAzar = Boton(QStringLiteral("cmdAlAzar"), QStringLiteral("A"),
-                                QStringLiteral("Generar al azar una Columna Ganadora"));
+    QPushButton* alAzar = CrearBoton(QStringLiteral("cmdAlAzar"), QStringLiteral("A"),
+                                     QStringLiteral("Generar al azar una Columna Ganadora"));
     connect(alAzar, &QPushButton::clicked, this, &FrmEscrutar::generarColumnaAlAzar);
     QPushButton* posibles =
-        Boton(QStringLiteral("cmdPosiblesPremios"), QStringLiteral("P"),
-              QStringLiteral("Nos indica las posibilidades a falta de un partido"));
+        CrearBoton(QStringLiteral("cmdPosiblesPremios"), QStringLiteral("P"),
+                   QStringLiteral("Nos indica las posibilidades a falta de un partido"));
     connect(posibles, &QPushButton::clicked, this, &FrmEscrutar::posiblesPremios);
     QPushButton* jornada =
-        Boton(QStringLiteral("cmdCargarJornada"), QStringLiteral("J"),
-              QStringLiteral("Cargar los partidos de la jornada") + kNoDisponible);
+        CrearBoton(QStringLiteral("cmdCargarJornada"), QStringLiteral("J"),
+                   QStringLiteral("Cargar los partidos de la jornada") + kNoDisponible);
     jornada->setEnabled(false);
     for (QPushButton* b : {alAzar, posibles, jornada}) {
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
@@ -183,14 +172,15 @@ QWidget* FrmEscrutar::crearPremios() {
     botones->addStretch(1);
     columna->addLayout(botones);
 
-    QPushButton* calculadora = Boton(
+    QPushButton* calculadora = CrearBoton(
         QStringLiteral("cmdCalculadoraPremios"), QStringLiteral("RESUMEN DE PREMIOS"),
         QStringLiteral("Calcula el dinero TOTAL en premios que hemos obtenido") + kNoDisponible);
     calculadora->setEnabled(false);
     columna->addWidget(calculadora);
     columna->addStretch(1);
 
-    QPushButton* volver = Boton(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"), QString());
+    QPushButton* volver =
+        CrearBoton(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"), QString());
     connect(volver, &QPushButton::clicked, this, &FrmEscrutar::volver);
     columna->addWidget(volver);
     return panel;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "engine/ui/Boton.h"
 #include "engine/ui/CajaEquipo.h"
 #include "engine/ui/Celda.h"
 #include "engine/ui/Iconos.h"
@@ -28,18 +29,6 @@ namespace velmora {
 namespace {
 
 const QString kSinApuestas = QStringLiteral("ERROR: Hay 0 apuestas cargadas");
-
-// The matchday loader is not part of this version: its button stays in place, disabled, and
-// says so.
-const QString kNoDisponible = QStringLiteral(" (todavía no disponible en esta versión)");
-
-QPushButton* Boton(const QString& nombre, const QString& texto, const QString& tooltip) {
-    auto* boton = new QPushButton(texto);
-    boton->setObjectName(nombre);
-    boton->setToolTip(tooltip);
-    boton->setAutoDefault(false);
-    return boton;
-}
 
 }  // namespace
 
@@ -163,8 +152,8 @@ QWidget* FrmTrasponerFicheros::crearComandos() {
     connect(inicializarNombres, &QToolButton::clicked, this,
             &FrmTrasponerFicheros::inicializarPartidos);
     QPushButton* jornada =
-        Boton(QStringLiteral("cmdCargarJornada"), QStringLiteral("J"),
-              QStringLiteral("Cargar los partidos de la jornada") + kNoDisponible);
+        CrearBoton(QStringLiteral("cmdCargarJornada"), QStringLiteral("J"),
+                   QStringLiteral("Cargar los partidos de la jornada") + kNoDisponible);
     jornada->setEnabled(false);
     jornada->setFixedWidth(jornada->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
     for (QWidget* w : std::initializer_list<QWidget*>{inicializarOrden, generarImg, guardarImg,
@@ -174,8 +163,8 @@ QWidget* FrmTrasponerFicheros::crearComandos() {
     imagenes->addStretch(1);
     columna->addLayout(imagenes);
 
-    QPushButton* volverBtn = Boton(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"),
-                                   QStringLiteral("Vuelve al menú anterior"));
+    QPushButton* volverBtn = CrearBoton(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"),
+                                        QStringLiteral("Vuelve al menú anterior"));
     connect(volverBtn, &QPushButton::clicked, this, &FrmTrasponerFicheros::volver);
     columna->addWidget(volverBtn);
 

@@ -5,11 +5,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
 
+#include "engine/ui/Boton.h"
+#include "engine/ui/Celda.h"
 #include "engine/ui/NombreMatriz.h"
 #include "platform/ui/QuitarCerrarMenuSistema.h"
 
@@ -73,16 +74,9 @@ class EtiquetaAcierto final : public QLabel {
         }
         QLabel::keyPressEvent(evento);
     }
-    // The focus frame sits inside the border in the highlight colour, so it shows on grey and
-    // white alike and the number keeps its size.
     void paintEvent(QPaintEvent* evento) override {
         QLabel::paintEvent(evento);
-        if (!hasFocus()) return;
-        QPainter pintor(this);
-        QPen pluma(palette().color(QPalette::Active, QPalette::Highlight), 2);
-        pluma.setJoinStyle(Qt::MiterJoin);
-        pintor.setPen(pluma);
-        pintor.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+        if (hasFocus()) DibujarMarcoFoco(*this);
     }
 
   private:
@@ -112,11 +106,7 @@ FrmAciertos::FrmAciertos(Seleccion& aciertosSeleccionados, QWidget* padre)
     }
 
     const auto boton = [this](const char* nombre, const QString& texto, const QString& ayuda) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nombre));
-        b->setToolTip(ayuda);
-        b->setAutoDefault(false);
-        return b;
+        return CrearBoton(QLatin1String(nombre), texto, ayuda, this);
     };
     QPushButton* ninguno =
         boton("cmdNinguno", QStringLiteral("&NINGUNO"), QStringLiteral("Borra TODOS los aciertos"));

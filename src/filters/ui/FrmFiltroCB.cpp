@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "engine/ui/Boton.h"
 #include "engine/ui/NombreMatriz.h"
 #include "filters/ui/EditoresFiltro.h"
 #include "filters/ui/FrmAciertos.h"
@@ -71,11 +72,7 @@ void FrmFiltroCB::crearControles(const NombresEquipos& equipos) {
     }
 
     const auto boton = [this](const QString& nombre, const QString& texto, const QString& ayuda) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(nombre);
-        b->setToolTip(ayuda);
-        b->setAutoDefault(false);
-        return b;
+        return CrearBoton(nombre, texto, ayuda, this);
     };
 
     QStringList elementos;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/ui/Boton.h"
 #include "engine/ui/Celda.h"
 #include "engine/ui/Iconos.h"
 #include "engine/ui/NombreMatriz.h"
@@ -35,17 +36,6 @@ bool TieneSelecciones(const GrupoResultados& g) {
                        [](const auto& partido) { return Alguno(partido); });
 }
 
-QPushButton* Boton(const QString& nombre, const QString& texto, const QString& ayuda,
-                   QWidget* padre) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(nombre);
-    boton->setToolTip(ayuda);
-    // Enter must not press whichever button holds the focus: the title button would wipe the
-    // group.
-    boton->setAutoDefault(false);
-    return boton;
-}
-
 }  // namespace
 
 FrmFiltroGruposResultados::FrmFiltroGruposResultados(Filtros& filtros,
@@ -56,13 +46,13 @@ FrmFiltroGruposResultados::FrmFiltroGruposResultados(Filtros& filtros,
     setModal(true);
     const ControlesEquipos controles = CrearControlesEquipos(equipos, this);
 
-    cmdMENOSBloque_ = Boton(QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"),
-                            QStringLiteral("Grupo anterior"), this);
-    cmdTituloGRUPO_ =
-        Boton(QStringLiteral("cmdTituloGRUPO"), QString(),
-              QStringLiteral("Inicializa este Grupo (sólo los resultados de los partidos)"), this);
-    cmdMASBloque_ = Boton(QStringLiteral("cmdMASBloque"), QStringLiteral("+"),
-                          QStringLiteral("Grupo siguiente"), this);
+    cmdMENOSBloque_ = CrearBoton(QStringLiteral("cmdMENOSBloque"), QStringLiteral("-"),
+                                 QStringLiteral("Grupo anterior"), this);
+    cmdTituloGRUPO_ = CrearBoton(
+        QStringLiteral("cmdTituloGRUPO"), QString(),
+        QStringLiteral("Inicializa este Grupo (sólo los resultados de los partidos)"), this);
+    cmdMASBloque_ = CrearBoton(QStringLiteral("cmdMASBloque"), QStringLiteral("+"),
+                               QStringLiteral("Grupo siguiente"), this);
     // A screen reader names a button by its caption; the tooltip says what the sign does.
     cmdMENOSBloque_->setAccessibleDescription(cmdMENOSBloque_->toolTip());
     cmdMASBloque_->setAccessibleDescription(cmdMASBloque_->toolTip());
@@ -150,11 +140,11 @@ FrmFiltroGruposResultados::FrmFiltroGruposResultados(Filtros& filtros,
     txtAciertos_->setMinimumWidth(
         txtAciertos_->fontMetrics().horizontalAdvance(QStringLiteral("0,1,2,3,4,5,6")) + 16);
     rotulo->setBuddy(txtAciertos_);
-    auto* cmdModificar = Boton(QStringLiteral("cmdModificar"), QStringLiteral("MODIFICAR"),
-                               QStringLiteral("Modifica los aciertos"), this);
+    auto* cmdModificar = CrearBoton(QStringLiteral("cmdModificar"), QStringLiteral("MODIFICAR"),
+                                    QStringLiteral("Modifica los aciertos"), this);
     connect(cmdModificar, &QPushButton::clicked, this, &FrmFiltroGruposResultados::modificar);
-    auto* cmdVolver = Boton(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"),
-                            QStringLiteral("Vuelve al menú anterior"), this);
+    auto* cmdVolver = CrearBoton(QStringLiteral("cmdVolver"), QStringLiteral("&Volver"),
+                                 QStringLiteral("Vuelve al menú anterior"), this);
     connect(cmdVolver, &QPushButton::clicked, this, &FrmFiltroGruposResultados::volver);
     auto* pie = new QHBoxLayout;
     pie->addWidget(rotulo);
