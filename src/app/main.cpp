@@ -3,6 +3,7 @@
 
 #include "engine/ReductorCobertura.h"
 #include "platform/Ajustes.h"
+#include "platform/ClienteHttpQt.h"
 #include "platform/Reloj.h"
 #include "platform/Traducciones.h"
 #include "platform/ui/DialogosFicheroQt.h"
@@ -24,11 +25,12 @@ int main(int argc, char* argv[]) {
     velmora::VisorTextoQt visor(ajustes.visorTexto());
     velmora::NavegadorQt navegador;
     velmora::RelojSistema reloj;
+    velmora::ClienteHttpQt http(ajustes);
 
     velmora::Reductor007R r007;
     velmora::ReductorTrebol trebol;
     velmora::FrmPrincipal ventana(
-        velmora::Servicios{mensajes, dialogos, visor, navegador, ajustes, reloj, {&r007, &trebol}});
+        velmora::Servicios{mensajes, dialogos, visor, navegador, ajustes, http, reloj, {&r007, &trebol}});
     ventana.show();
     return QApplication::exec();
 }

@@ -64,6 +64,36 @@ int Ajustes::limiteHttpSegundos() const {
     return ok && segundos > 0 ? segundos : 30;
 }
 
+QString Ajustes::valorGuardado(const char* clave) const {
+    return settings_->value(QLatin1String(clave)).toString();
+}
+
+void Ajustes::fijar(const char* clave, const QString& valor) {
+    if (valor.isEmpty()) {
+        settings_->remove(QLatin1String(clave));
+    } else {
+        settings_->setValue(QLatin1String(clave), valor);
+    }
+}
+
+QString Ajustes::guardar() {
+    settings_->sync();
+    switch (settings_->status()) {
+        case QSettings::NoError:
+            return {};
+        case QSettings::AccessError:
+            return QStringLiteral("no se puede escribir en ") + settings_->fileName();
+        case QSettings::FormatError:
+            return QStringLiteral("el fichero de ajustes no tiene un formato válido");
+    }
+    return {};
+}
+
+bool Ajustes::EsDireccionDeEjemplo(const QUrl& direccion) {
+    const QString host = direccion.host().toLower();
+    return host == QLatin1String("example") || host.endsWith(QLatin1String(".example"));
+}
+
 QString Ajustes::fichero() const {
     return settings_->fileName();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 class QSettings;
@@ -28,7 +29,18 @@ class Ajustes {
     QString visorTexto() const;
     int limiteHttpSegundos() const;
 
+    // The value stored under a key, empty when the key is missing (the default then applies).
+    QString valorGuardado(const char* clave) const;
+    // Stores a value; an empty one removes the key, so that the default applies again.
+    void fijar(const char* clave, const QString& valor);
+    // Writes pending changes to the file. Returns an empty text or the cause of the failure.
+    QString guardar();
+
     QString fichero() const;
+
+    // The defaults of the addresses are placeholders under the reserved ".example" domain: a
+    // request to one of them is refused and the user is told to set the real address.
+    static bool EsDireccionDeEjemplo(const QUrl& direccion);
 
   private:
     QString leer(const char* clave, const QString& porDefecto) const;

@@ -2,6 +2,7 @@
 
 #include "engine/Reductor.h"
 #include "platform/Ajustes.h"
+#include "platform/ClienteHttp.h"
 #include "platform/DialogosFichero.h"
 #include "platform/Mensajes.h"
 #include "platform/Navegador.h"
@@ -18,6 +19,7 @@ struct Servicios {
     VisorTexto& visor;
     Navegador& navegador;
     Ajustes& ajustes;
+    ClienteHttp& http;
     const Reloj& reloj;
     CatalogoReductores reductores;
 };

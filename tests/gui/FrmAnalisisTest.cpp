@@ -70,7 +70,10 @@ class FrmAnalisisTest : public ::testing::Test {
     MensajesDoble mensajes;
     VisorTextoDoble visor;
     std::unique_ptr<Ajustes> ajustes = AjustesEn(carpeta);
-    ServiciosEvaluacion servicios{mensajes, visor, *ajustes};
+    DialogosFicheroDoble dialogos;
+    RelojDoble reloj;
+    ClienteHttpQt http{*ajustes};
+    ServiciosEvaluacion servicios{mensajes, visor, *ajustes, dialogos, http, reloj};
     Combinacion c;
     std::unique_ptr<FrmAnalisis> dialogo;
 };

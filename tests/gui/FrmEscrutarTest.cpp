@@ -46,7 +46,9 @@ class FrmEscrutarTest : public ::testing::Test {
                               carpeta.filePath(QStringLiteral("informes")));
         }
         ajustes = std::make_unique<Ajustes>(ini);
-        servicios = std::make_unique<ServiciosEvaluacion>(mensajes, visor, *ajustes);
+        http = std::make_unique<ClienteHttpQt>(*ajustes);
+        servicios = std::make_unique<ServiciosEvaluacion>(
+            ServiciosEvaluacion{mensajes, visor, *ajustes, dialogos, *http, reloj});
         // Winning column 1-0 in every match.
         for (int t = 0; t < kEquipos; t += 2) c.clicGanadora(t, 1);
     }
@@ -90,6 +92,9 @@ class FrmEscrutarTest : public ::testing::Test {
     MensajesDoble mensajes;
     VisorTextoDoble visor;
     std::unique_ptr<Ajustes> ajustes;
+    DialogosFicheroDoble dialogos;
+    RelojDoble reloj;
+    std::unique_ptr<ClienteHttpQt> http;
     std::unique_ptr<ServiciosEvaluacion> servicios;
     Combinacion c;
     std::unique_ptr<FrmEscrutar> dialogo;

@@ -38,8 +38,9 @@ class FrmGarantiasTest : public ::testing::Test {
             escritos.setValue(QStringLiteral("CarpetaInformes"), carpeta.path());
         }
         ajustes = std::make_unique<Ajustes>(ini);
-        servicios =
-            std::make_unique<ServiciosEvaluacion>(ServiciosEvaluacion{mensajes, visor, *ajustes});
+        http = std::make_unique<ClienteHttpQt>(*ajustes);
+        servicios = std::make_unique<ServiciosEvaluacion>(
+            ServiciosEvaluacion{mensajes, visor, *ajustes, dialogos, *http, reloj});
         calcularBase(2);
     }
 
@@ -84,6 +85,9 @@ class FrmGarantiasTest : public ::testing::Test {
     MensajesDoble mensajes;
     VisorTextoDoble visor;
     std::unique_ptr<Ajustes> ajustes;
+    DialogosFicheroDoble dialogos;
+    RelojDoble reloj;
+    std::unique_ptr<ClienteHttpQt> http;
     std::unique_ptr<ServiciosEvaluacion> servicios;
     Combinacion c;
     std::unique_ptr<FrmGarantias> dialogo;

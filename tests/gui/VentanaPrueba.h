@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "platform/ClienteHttpQt.h"
 #include "shell/FrmPrincipal.h"
 #include "support/Dobles.h"
 
@@ -25,8 +26,9 @@ class VentanaPrueba : public ::testing::Test {
                               carpeta.filePath(QStringLiteral("informes")));
         }
         ajustes = std::make_unique<Ajustes>(ini);
+        http = std::make_unique<ClienteHttpQt>(*ajustes);
         ventana = std::make_unique<FrmPrincipal>(
-            Servicios{mensajes, dialogos, visor, navegador, *ajustes, reloj, reductores});
+            Servicios{mensajes, dialogos, visor, navegador, *ajustes, *http, reloj, reductores});
         ventana->show();
     }
 
@@ -56,6 +58,7 @@ class VentanaPrueba : public ::testing::Test {
     NavegadorDoble navegador;
     RelojDoble reloj;
     std::unique_ptr<Ajustes> ajustes;
+    std::unique_ptr<ClienteHttpQt> http;
     CatalogoReductores reductores;
     std::unique_ptr<FrmPrincipal> ventana;
 };

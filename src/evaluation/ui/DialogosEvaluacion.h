@@ -4,6 +4,9 @@
 
 #include "engine/Combinacion.h"
 #include "platform/Ajustes.h"
+#include "platform/ClienteHttp.h"
+#include "platform/DialogosFichero.h"
+#include "platform/Reloj.h"
 #include "platform/Mensajes.h"
 #include "platform/VisorTexto.h"
 
@@ -12,11 +15,15 @@ class QWidget;
 namespace velmora {
 
 // What the evaluation dialogs ask of the outside world: message boxes, the text viewer for their
-// reports, and the settings (the reports folder).
+// reports, the settings (the reports folder, the services' addresses), and, for the scrutiny's
+// prize calculator and matchday loader, the file dialogs, HTTP and the clock.
 struct ServiciosEvaluacion {
     Mensajes& mensajes;
     VisorTexto& visor;
     Ajustes& ajustes;
+    DialogosFichero& dialogos;
+    ClienteHttp& http;
+    const Reloj& reloj;
 };
 
 // Each shows its dialog modally over the main window's combination and returns when it closes.
