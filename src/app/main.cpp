@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     velmora::Ajustes ajustes;
     velmora::MensajesQt mensajes;
     velmora::DialogosFicheroQt dialogos;
-    velmora::VisorTextoQt visor(ajustes.visorTexto());
+    velmora::VisorTextoQt visor(ajustes);
     velmora::NavegadorQt navegador;
     velmora::RelojSistema reloj;
     velmora::ClienteHttpQt http(ajustes);

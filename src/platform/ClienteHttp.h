@@ -29,8 +29,8 @@ struct RespuestaHttp {
 
 // Error numbers of failures found before or around the transport. The transport's own failures
 // keep the numbers of Qt's network layer (1 connection refused, 3 host not found, ...).
-inline constexpr int kErrorTiempoAgotado = 4;       // the time limit of the settings ran out
-inline constexpr int kErrorProtocolo = 301;         // a scheme other than http or https
+inline constexpr int kErrorTiempoAgotado = 4;        // the time limit of the settings ran out
+inline constexpr int kErrorProtocolo = 301;          // a scheme other than http or https
 inline constexpr int kErrorDireccionEjemplo = 1001;  // a placeholder address of the settings
 
 // Synchronous GET and POST: the call returns when the answer has arrived, the request failed or

@@ -34,6 +34,7 @@
 #include "filters/InformeEliminadas.h"
 #include "filters/ui/EditoresFiltro.h"
 #include "platform/Formato.h"
+#include "platform/ui/FrmConfiguracion.h"
 #include "shell/ProgresoVentana.h"
 
 namespace velmora {
@@ -143,6 +144,11 @@ void FrmPrincipal::crearMenus() {
     QAction* trasponer = utilidades->addAction(QStringLiteral("Trasponer Ficheros"));
     trasponer->setObjectName(QStringLiteral("menuTrasponerFicheros"));
     connect(trasponer, &QAction::triggered, this, &FrmPrincipal::trasponerFicheros);
+    utilidades->addSeparator();
+    QAction* configuracion = utilidades->addAction(QStringLiteral("Configuración ..."));
+    configuracion->setObjectName(QStringLiteral("menuConfiguracion"));
+    connect(configuracion, &QAction::triggered, this,
+            [this] { MostrarConfiguracion(servicios_.ajustes, servicios_.mensajes, this); });
 
     menusOcupables_ = {archivo->menuAction(), desarrollos->menuAction(), utilidades->menuAction()};
 }
@@ -206,6 +212,10 @@ void FrmPrincipal::importarApuestas() {
                        "Ficheros de Apuestas (*.ARN)|*.ARN|Todos los archivos (*.*)|*.*|"),
         QStringLiteral("Abrir Fichero"));
     if (ruta.isEmpty()) return;
+    if (EsNombreARN(ruta) && !PedirCodigoReceptor(servicios_.ajustes, servicios_.mensajes, this,
+                                                  QStringLiteral("leer ficheros .ARN"))) {
+        return;
+    }
     // Busy like a calculation, so the close box waits for the import as it waits for a run.
     c.indicadores.ocupado = true;
     c.peticionDetener = false;
@@ -244,6 +254,10 @@ void FrmPrincipal::guardarARN() {
     // look like a saved reduction.
     if (c.apuestasReducidas.vacio()) {
         servicios_.mensajes.error(QStringLiteral("ERROR: No hay apuestas generadas."));
+        return;
+    }
+    if (!PedirCodigoReceptor(servicios_.ajustes, servicios_.mensajes, this,
+                             QStringLiteral("guardar ficheros .ARN"))) {
         return;
     }
     const QString elegida = servicios_.dialogos.DialogoGuardar(
@@ -305,8 +319,8 @@ void FrmPrincipal::verInformeEliminadas() {
 // The entry check, then the evaluation dialog over the window's combination.
 void FrmPrincipal::evaluar(Evaluacion evaluacion) {
     if (combinacion_.indicadores.ocupado) return;
-    ServiciosEvaluacion servicios{servicios_.mensajes, servicios_.visor,  servicios_.ajustes,
-                                  servicios_.dialogos, servicios_.http,   servicios_.reloj};
+    ServiciosEvaluacion servicios{servicios_.mensajes, servicios_.visor, servicios_.ajustes,
+                                  servicios_.dialogos, servicios_.http,  servicios_.reloj};
     AbrirEvaluacion(combinacion_, servicios_.mensajes, evaluacion, apuestasActuales_, [&] {
         switch (evaluacion) {
             case Evaluacion::Garantias:

@@ -163,6 +163,7 @@ TEST_F(FrmTrasponerFicherosTest, LoadsReordersAndChecksTheChoices) {
 
 // An .ARN file loads as the same bets, and the reordered list saves as an .ARN that reads back.
 TEST_F(FrmTrasponerFicherosTest, ArnFilesLoadAndSaveTheSameBets) {
+    ajustes->fijarCodigoReceptor(QStringLiteral("135790"));
     const QByteArray clave = ClaveBaseARN(ajustes->codigoReceptor(), ajustes->textoClaveARN());
     AlmacenApuestas escritas(1200);
     for (std::size_t i = 0; i < escritas.filas(); ++i) {

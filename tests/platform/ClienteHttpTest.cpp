@@ -44,11 +44,10 @@ TEST_F(ClienteHttpTest, GetSendsHeadersInOrderAndReturnsTheBodyWhateverTheStatus
     servidor.responder("/xml/a.xml", {200, "<A/>", "text/xml", 0});
     servidor.responder("/roto", {500, "Error interno", "text/html", 0});
 
-    const RespuestaHttp r = cliente->get(url("/xml/a.xml?x=1"),
-                                         {{"Pragma", "no-cache"},
-                                          {"Cache-Control", "no-cache"},
-                                          {"Cache-Control", "no-store"},
-                                          {"Expires", "-1"}});
+    const RespuestaHttp r = cliente->get(url("/xml/a.xml?x=1"), {{"Pragma", "no-cache"},
+                                                                 {"Cache-Control", "no-cache"},
+                                                                 {"Cache-Control", "no-store"},
+                                                                 {"Expires", "-1"}});
     ASSERT_TRUE(r.correcta) << r.descripcionError.toStdString();
     EXPECT_EQ(r.estadoHttp, 200);
     EXPECT_EQ(r.texto(), QStringLiteral("<A/>"));
@@ -69,11 +68,10 @@ TEST_F(ClienteHttpTest, GetSendsHeadersInOrderAndReturnsTheBodyWhateverTheStatus
 TEST_F(ClienteHttpTest, PostSendsTheBytesAsGivenWithTheirLength) {
     servidor.responder("/portal", {200, "<R/>", "text/xml", 0});
     const QByteArray cuerpo = QStringLiteral("a=1&b=x\u00B7y").toLatin1();
-    const RespuestaHttp r = cliente->post(
-        url("/portal"), cuerpo,
-        {{"Content-type", "application/x-www-form-urlencoded"},
-         {"Content-length", QByteArray::number(cuerpo.size())},
-         {"Connection", "close"}});
+    const RespuestaHttp r = cliente->post(url("/portal"), cuerpo,
+                                          {{"Content-type", "application/x-www-form-urlencoded"},
+                                           {"Content-length", QByteArray::number(cuerpo.size())},
+                                           {"Connection", "close"}});
     ASSERT_TRUE(r.correcta);
     const auto p = servidor.peticiones().at(0);
     EXPECT_EQ(p.metodo, "POST");
@@ -83,9 +81,18 @@ TEST_F(ClienteHttpTest, PostSendsTheBytesAsGivenWithTheirLength) {
 }
 
 TEST_F(ClienteHttpTest, TextFollowsTheCharsetTheServerNames) {
-    servidor.responder("/l1", {200, "Espa\xF1" "a", "text/plain; charset=ISO-8859-1", 0});
-    servidor.responder("/u8", {200, "Espa\xC3\xB1" "a", "text/plain", 0});
-    servidor.responder("/sin", {200, "Espa\xF1" "a", "text/plain", 0});
+    servidor.responder("/l1", {200,
+                               "Espa\xF1"
+                               "a",
+                               "text/plain; charset=ISO-8859-1", 0});
+    servidor.responder("/u8", {200,
+                               "Espa\xC3\xB1"
+                               "a",
+                               "text/plain", 0});
+    servidor.responder("/sin", {200,
+                                "Espa\xF1"
+                                "a",
+                                "text/plain", 0});
     for (const char* ruta : {"/l1", "/u8", "/sin"})
         EXPECT_EQ(cliente->get(url(ruta)).texto(), QStringLiteral("España")) << ruta;
 }

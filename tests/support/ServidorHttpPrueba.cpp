@@ -41,7 +41,8 @@ class ConexionPrueba : public QObject {
             const QByteArray linea = lineas[i].trimmed();
             const qsizetype dosPuntos = linea.indexOf(':');
             if (dosPuntos < 0) continue;
-            p.cabeceras.append({linea.left(dosPuntos).trimmed(), linea.mid(dosPuntos + 1).trimmed()});
+            p.cabeceras.append(
+                {linea.left(dosPuntos).trimmed(), linea.mid(dosPuntos + 1).trimmed()});
             if (p.cabeceras.last().first.compare("content-length", Qt::CaseInsensitive) == 0)
                 longitud = p.cabeceras.last().second.toLongLong();
         }
@@ -80,7 +81,8 @@ ServidorHttpPrueba::ServidorHttpPrueba() {
             servidor->listen(QHostAddress::LocalHost, 0);
             puerto_ = servidor->serverPort();
             QObject::connect(servidor, &QTcpServer::newConnection, servidor, [this, servidor] {
-                while (QTcpSocket* s = servidor->nextPendingConnection()) new ConexionPrueba(s, *this);
+                while (QTcpSocket* s = servidor->nextPendingConnection())
+                    new ConexionPrueba(s, *this);
             });
         },
         Qt::BlockingQueuedConnection);

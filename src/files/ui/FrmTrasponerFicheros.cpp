@@ -22,6 +22,7 @@
 #include "files/ImportarApuestas.h"
 #include "files/NombreSinCarpeta.h"
 #include "platform/Formato.h"
+#include "platform/ui/FrmConfiguracion.h"
 #include "platform/ui/QuitarCerrarMenuSistema.h"
 
 namespace velmora {
@@ -180,6 +181,10 @@ void FrmTrasponerFicheros::cargar() {
                        "Ficheros de Apuestas (*.ARN)|*.ARN|Todos los archivos (*.*)|*.*|"),
         QStringLiteral("Abrir Fichero"));
     if (ruta.isEmpty()) return;
+    if (EsNombreARN(ruta) && !PedirCodigoReceptor(servicios_.ajustes, servicios_.mensajes, this,
+                                                  QStringLiteral("leer ficheros .ARN"))) {
+        return;
+    }
     ocupar(true);
     txtFicheroASCII_->setText(NombreSinCarpeta(ruta));
     txtFicheroASCII_->setToolTip(ruta);
@@ -238,6 +243,10 @@ void FrmTrasponerFicheros::generar() {
 void FrmTrasponerFicheros::guardar() {
     if (apuestas_.vacio()) {
         servicios_.mensajes.error(kSinApuestas);
+        return;
+    }
+    if (!PedirCodigoReceptor(servicios_.ajustes, servicios_.mensajes, this,
+                             QStringLiteral("guardar ficheros .ARN"))) {
         return;
     }
     const QString elegida = servicios_.dialogos.DialogoGuardar(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Ajustes.h"
 #include "platform/VisorTexto.h"
 
 namespace velmora {
@@ -8,11 +9,12 @@ namespace velmora {
 // as its last argument) or, when none is configured, with the system's default handler.
 class VisorTextoQt final : public VisorTexto {
   public:
-    explicit VisorTextoQt(QString comando) : comando_(std::move(comando)) {}
+    // The command is read from the settings at every report, so a change holds at once.
+    explicit VisorTextoQt(const Ajustes& ajustes) : ajustes_(ajustes) {}
     QString mostrar(const QString& ruta) override;
 
   private:
-    QString comando_;
+    const Ajustes& ajustes_;
 };
 
 }  // namespace velmora
