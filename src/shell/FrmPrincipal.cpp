@@ -94,6 +94,7 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
     centro->addStretch(1);
     setCentralWidget(central);
     ordenarTabulacion();
+    ponerMarcos();
 
     InicializarFiltros(combinacion_.filtros);
     refrescar();

@@ -50,6 +50,7 @@ class FrmPrincipal final : public QMainWindow {
   private:
     // Construction, one panel each.
     void crearMenus();
+    void ponerMarcos();
     QWidget* crearBase();
     QWidget* crearEquipos();
     QWidget* crearVistaResultados();
