@@ -95,6 +95,7 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
     setCentralWidget(central);
     ordenarTabulacion();
     ponerMarcos();
+    ponerAtajoAutor();
 
     InicializarFiltros(combinacion_.filtros);
     refrescar();

@@ -51,6 +51,7 @@ class FrmPrincipal final : public QMainWindow {
     // Construction, one panel each.
     void crearMenus();
     void ponerMarcos();
+    void ponerAtajoAutor();
     QWidget* crearBase();
     QWidget* crearEquipos();
     QWidget* crearVistaResultados();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
+#include <QTimer>
 
 #include "gui/VentanaPrueba.h"
 
@@ -39,6 +40,26 @@ TEST_F(ShellTest, AFrameShowsAroundTheCommandUnderThePointer) {
     garantias->setEnabled(false);
     enviar(garantias, QEvent::Enter);
     EXPECT_FALSE(marco(QStringLiteral("ShapeBorde(1)"))->isVisible());
+}
+
+// Alt + right click on "A" opens the author dialog; a plain right click does nothing and a left
+// click is still the random Base.
+TEST_F(ShellTest, AltRightClickOnTheRandomButtonOpensTheAuthor) {
+    QWidget* alAzar = control(QStringLiteral("cmdAlAzar"));
+    QString abierto;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            abierto = d->objectName();
+            d->findChild<QAbstractButton*>(QStringLiteral("imgVolver"))->click();
+        }
+    });
+    QTest::mouseClick(alAzar, Qt::RightButton, Qt::AltModifier);
+    EXPECT_EQ(abierto, "frmAutor");
+
+    abierto.clear();
+    QTest::mouseClick(alAzar, Qt::RightButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(abierto.isEmpty());
 }
 
 }  // namespace
