@@ -171,6 +171,7 @@ TEST_F(AspectoVentanaTest, EveryImageCommandHasItsOwnPicture) {
         QStringLiteral("imgGarantias"),
         QStringLiteral("imgEscrutador"),
         QStringLiteral("imgAnalisis"),
+        QStringLiteral("imgSellado"),
         QStringLiteral("imgGuardarARN"),
         QStringLiteral("cmdDetener"),
         QStringLiteral("imgALLPronostico"),

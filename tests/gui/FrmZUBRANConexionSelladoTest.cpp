@@ -191,6 +191,14 @@ TEST_F(SelladoVentanaTest, TheImageChecksBeforeOpeningTheDialog) {
     EXPECT_EQ(sellar(), QString());
     esperarMensaje(Tipo::Error, QStringLiteral("ERROR: Apuestas TOTALES igual a 0."));
 
+    // Busy: the image is off like every command but the stop image.
+    combinacion().indicadores.ocupado = true;
+    ventana->refrescar();
+    EXPECT_FALSE(imagen->isEnabled());
+    combinacion().indicadores.ocupado = false;
+    ventana->refrescar();
+    EXPECT_TRUE(imagen->isEnabled());
+
     // A Base of two bets, not calculated yet.
     clic(QStringLiteral("lblPartido1(0)"));
     clic(QStringLiteral("lblPartido1(5)"));
