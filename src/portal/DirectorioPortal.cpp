@@ -1,6 +1,5 @@
 #include "portal/DirectorioPortal.h"
 
-#include "portal/Sellado.h"
 #include "portal/XmlPortal.h"
 
 namespace velmora {

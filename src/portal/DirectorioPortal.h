@@ -7,6 +7,11 @@
 
 namespace velmora {
 
+// Errors found in the directory's entry, told as the transport's own failures are ("ERROR " +
+// number + ": " + description). They follow the client's numbers (kErrorDireccionEjemplo 1001).
+inline constexpr int kErrorReceptorIncompleto = 1101;  // a RECEPTOR without one of its attributes
+inline constexpr int kErrorUrlPortal = 1102;           // an outlet URL that is not http or https
+
 // The outlet's entry of the portal directory.
 struct ReceptorPortal {
     QString numero;

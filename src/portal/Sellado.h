@@ -15,11 +15,6 @@ inline const QString kTituloSellado = QStringLiteral("SELLADO");
 inline const QString kVersionSellado = QStringLiteral("1.5");
 inline const QString kJuegoQuinigol = QStringLiteral("quinigol");
 
-// Errors found in the directory's entry, told as the transport's own failures are ("ERROR " +
-// number + ": " + description). They follow the client's numbers (kErrorDireccionEjemplo 1001).
-inline constexpr int kErrorReceptorIncompleto = 1101;  // a RECEPTOR without one of its attributes
-inline constexpr int kErrorUrlPortal = 1102;           // an outlet URL that is not http or https
-
 // Where a submission tells what it does. The window writes the status into its status box and
 // shows the messages in boxes titled "SELLADO"; velmora-cli prints them.
 class InformeSellado {
