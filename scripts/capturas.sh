@@ -283,3 +283,33 @@ else
     echo "No se abre el diálogo de garantías" >&2
 fi
 terminar
+
+# 19. The portal dialog over a calculated set-up, as it opens and after "Sellar en el portal":
+# the product web site is still the installation's placeholder, so the submission stops at the
+# directory and says why in the status box and in a box titled "SELLADO" (answered with Enter).
+mkdir -p "$XDG_CONFIG_HOME/velmora"
+printf '[General]\nCodigoReceptor=123456\n' >"$XDG_CONFIG_HOME/velmora/velmora.ini"
+pantalla 1600x1000
+accesibilidad
+arrancar
+abrirEjemplo "" "$RAIZ/tests/data/directo12.xml"
+teclas alt+d Return
+sleep 1
+pulsar "Sellar" "push button"
+if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name '^Ventana de Estado')"; then
+    fotoDialogo "$dialogo" 19-sellado
+    pulsar "Sellar en el portal" "push button"
+    if caja="$(timeout 30 xdotool search --sync --onlyvisible --name '^SELLADO$')"; then
+        sleep 0.7
+        xdotool windowfocus --sync "$caja" key Return
+        sleep 0.7
+        eval "$(xdotool getwindowgeometry --shell "$dialogo")"
+        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+            "$DESTINO/19-sellado-estado.png"
+        echo "$DESTINO/19-sellado-estado.png"
+    fi
+    "$RAIZ/scripts/pulsar.py" "Salir" "push button"
+else
+    echo "No se abre el diálogo de sellado" >&2
+fi
+terminar

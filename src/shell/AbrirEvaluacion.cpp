@@ -18,10 +18,8 @@ QString Pregunta(Evaluacion evaluacion) {
     return {};
 }
 
-}  // namespace
-
-bool AbrirEvaluacion(const Combinacion& c, Mensajes& mensajes, Evaluacion evaluacion,
-                     std::int32_t& apuestasActuales, const std::function<void()>& abrir) {
+bool Comprobar(const Combinacion& c, Mensajes& mensajes, const QString& pregunta,
+               std::int32_t& apuestasActuales, const std::function<void()>& abrir) {
     if (c.tamanoSistema == 0 && c.importadas == 0) {
         mensajes.error(QStringLiteral("ERROR: Apuestas TOTALES igual a 0."));
         return false;
@@ -35,11 +33,25 @@ bool AbrirEvaluacion(const Combinacion& c, Mensajes& mensajes, Evaluacion evalua
     apuestasActuales = mostradas;
     if (c.cambiosDesdeGeneracion &&
         !mensajes.pregunta(QStringLiteral("Ha habido cambios desde la última generación,\n") +
-                           Pregunta(evaluacion))) {
+                           pregunta)) {
         return false;
     }
     abrir();
     return true;
+}
+
+}  // namespace
+
+bool AbrirEvaluacion(const Combinacion& c, Mensajes& mensajes, Evaluacion evaluacion,
+                     std::int32_t& apuestasActuales, const std::function<void()>& abrir) {
+    return Comprobar(c, mensajes, Pregunta(evaluacion), apuestasActuales, abrir);
+}
+
+bool AbrirSellado(const Combinacion& c, Mensajes& mensajes, std::int32_t& cuenta,
+                  const std::function<void()>& abrir) {
+    return Comprobar(c, mensajes,
+                     QStringLiteral("¿ DESEA ENVIAR A SELLAR LAS APUESTAS DE TODAS FORMAS ?"),
+                     cuenta, abrir);
 }
 
 }  // namespace velmora

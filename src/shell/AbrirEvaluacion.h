@@ -17,4 +17,9 @@ enum class Evaluacion { Garantias, Escrutinio, Analisis };
 bool AbrirEvaluacion(const Combinacion& combinacion, Mensajes& mensajes, Evaluacion evaluacion,
                      std::int32_t& apuestasActuales, const std::function<void()>& abrir);
 
+// The same check before the portal submission: `cuenta` becomes the number of reduced bets to
+// send, and the question after a change since the last calculation names the submission.
+bool AbrirSellado(const Combinacion& combinacion, Mensajes& mensajes, std::int32_t& cuenta,
+                  const std::function<void()>& abrir);
+
 }  // namespace velmora

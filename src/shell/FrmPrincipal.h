@@ -81,6 +81,7 @@ class FrmPrincipal final : public QMainWindow {
     void verInformeEliminadas();
     void editarFiltro(int tipo);
     void evaluar(Evaluacion evaluacion);
+    void sellar();  // imgSellado
 
     // Refreshing.
     void refrescarBase();

@@ -469,6 +469,13 @@ QWidget* FrmPrincipal::crearCalcular() {
         fila->addWidget(imagen);
         ocupables_.push_back(imagen);
     }
+    auto* imgSellado =
+        crearImagen(QStringLiteral("imgSellado"), Icono::Sellado, QStringLiteral("Sellar"));
+    imgSellado->setIconSize(QSize(24, 24));
+    imgSellado->setFixedSize(34, 34);
+    connect(imgSellado, &QToolButton::clicked, this, &FrmPrincipal::sellar);
+    fila->addWidget(imgSellado);
+    ocupables_.push_back(imgSellado);
     auto* imgGuardarARN = crearImagen(QStringLiteral("imgGuardarARN"), Icono::GuardarARN,
                                       QStringLiteral("Guardar en formato .ARN"));
     imgGuardarARN->setIconSize(QSize(24, 24));

@@ -45,6 +45,8 @@ void FrmPrincipal::ordenarTabulacion() {
         QStringLiteral("imgALLPronostico"),  QStringLiteral("imgINIPronostico"),
         QStringLiteral("imgINICombinacion"),
     };
+    // "Sellar" follows the evaluations in the toolbar.
+    orden.insert(orden.indexOf(QStringLiteral("imgAnalisis")) + 1, QStringLiteral("imgSellado"));
     for (int m = 0; m < kPartidos; ++m) FilaPartido(orden, m);
     orden << QStringLiteral("optQuinigolBase(0)") << QStringLiteral("optQuinigolBase(1)")
           << QStringLiteral("txtFicheroBASE") << QStringLiteral("cmdAbrirBASE")

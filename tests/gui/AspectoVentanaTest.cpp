@@ -171,6 +171,7 @@ TEST_F(AspectoVentanaTest, EveryImageCommandHasItsOwnPicture) {
         QStringLiteral("imgGarantias"),
         QStringLiteral("imgEscrutador"),
         QStringLiteral("imgAnalisis"),
+        QStringLiteral("imgSellado"),
         QStringLiteral("imgGuardarARN"),
         QStringLiteral("cmdDetener"),
         QStringLiteral("imgALLPronostico"),
@@ -215,9 +216,10 @@ TEST_F(AspectoVentanaTest, TabReachesTheCommandsInReadingOrder) {
         QTest::keyClick(foco, Qt::Key_Tab);
     }
     QStringList esperado = {
-        "imgCalcular",   "imgGarantias",     "imgEscrutador",          "imgAnalisis",
-        "imgGuardarARN", "lblCalcular",      "imgInicializarPartidos", "cmdSWITCH",
-        "cmdAlAzar",     "imgALLPronostico", "imgINIPronostico",       "imgINICombinacion"};
+        "imgCalcular",      "imgGarantias",  "imgEscrutador",    "imgAnalisis",
+        "imgSellado",       "imgGuardarARN", "lblCalcular",      "imgInicializarPartidos",
+        "cmdSWITCH",        "cmdAlAzar",     "imgALLPronostico", "imgINIPronostico",
+        "imgINICombinacion"};
     for (int m = 0; m < kPartidos; ++m) {
         esperado << QStringLiteral("txtPartido(%1)").arg(2 * m)
                  << QStringLiteral("txtPartido(%1)").arg(2 * m + 1);

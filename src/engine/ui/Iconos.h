@@ -26,6 +26,7 @@ enum class Icono {
     Escrutador,
     Analisis,
     GuardarARN,
+    Sellado,
 };
 
 // The desktop's own picture when its icon theme has one under the freedesktop name of the
