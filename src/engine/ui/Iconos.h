@@ -26,6 +26,12 @@ enum class Icono {
     Escrutador,
     Analisis,
     GuardarARN,
+    // The prize calculator's commands.
+    InicializarCalculadora,
+    InformePremios,
+    AbrirPremios,
+    GuardarPremios,
+    DescargarPremios,
 };
 
 // The desktop's own picture when its icon theme has one under the freedesktop name of the
