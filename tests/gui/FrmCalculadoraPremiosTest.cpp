@@ -108,8 +108,18 @@ TEST_F(FrmCalculadoraPremiosTest, TheScrutinyOpensItWithItsCounts) {
     for (int r = 0; r < 3; ++r) std::fill_n(c.apuestasReducidas.fila(r), kPartidos, Resultado{1});
     c.apuestasReducidas.fila(1)[0] = 2;
     c.apuestasReducidas.fila(2)[5] = 2;
+    const QString ruta = carpeta.filePath(QStringLiteral("j.xml"));
+    QFile fichero(ruta);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(
+        "<XML><BASE><Jornadas><Jornada numero='5' Temporada='2018/2019'>"
+        "<ColumnaGanadora valor='222222222222'/></Jornada></Jornadas></BASE></XML>");
+    fichero.close();
     FrmEscrutar escrutar(c, 3, *servicios);
     escrutar.show();
+    const auto premiosEscrutinio = [&escrutar] {
+        return escrutar.findChild<QPlainTextEdit*>(QStringLiteral("txtPremios"))->toPlainText();
+    };
     auto* boton = escrutar.findChild<QPushButton*>(QStringLiteral("cmdCalculadoraPremios"));
     ASSERT_NE(boton, nullptr);
     EXPECT_TRUE(boton->isEnabled());
@@ -128,14 +138,31 @@ TEST_F(FrmCalculadoraPremiosTest, TheScrutinyOpensItWithItsCounts) {
         EXPECT_EQ(caja(QStringLiteral("txtCalculadoraEuros(0)")), "0");
         EXPECT_EQ(caja(QStringLiteral("txtPremiosTOTAL")), "0,00");
         EXPECT_EQ(caja(QStringLiteral("txtPorcentajeTOTAL")), "0%");
+        // A prize file sets the shared column, and the scrutiny's grid follows at once.
+        dialogos.respuestas.push_back({ruta, 0});
+        d->findChild<QToolButton*>(QStringLiteral("cmdCargarPremiosXML"))->click();
+        EXPECT_EQ(mensajes.registro.size(), 1u);
+        EXPECT_TRUE(
+            escrutar.findChild<Celda*>(QStringLiteral("lblResultado2(11)"))->seleccionada());
         // Only "&Volver" closes it.
         EXPECT_FALSE(d->close());
         EXPECT_TRUE(d->isVisible());
         d->findChild<QPushButton*>(QStringLiteral("cmdVolver"))->click();
         visto = true;
     });
+    const QString antes = premiosEscrutinio();
     boton->click();
     EXPECT_TRUE(visto);
+    EXPECT_EQ(ValorDeColumna(GanadoraDe(c)), "222222222222");
+    for (int t = 0; t < kEquipos; ++t) {
+        EXPECT_TRUE(
+            escrutar.findChild<Celda*>(QStringLiteral("lblResultado2(%1)").arg(t))->seleccionada());
+        EXPECT_FALSE(
+            escrutar.findChild<Celda*>(QStringLiteral("lblResultado0(%1)").arg(t))->seleccionada());
+    }
+    // The counts stay those of the column the scrutiny counted, until a change made there.
+    EXPECT_EQ(premiosEscrutinio(), antes);
+    EXPECT_TRUE(antes.contains(QStringLiteral("De 6 : 1\nDe 5 : 2\n")));
 }
 
 TEST_F(FrmCalculadoraPremiosTest, ControlsAtOpeningAndTotalsWhenAFieldIsLeft) {

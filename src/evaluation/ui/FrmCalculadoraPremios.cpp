@@ -155,9 +155,10 @@ QWidget* FrmCalculadoraPremios::crearCampos() {
     rejilla->addWidget(linea, 8, 1, 1, 2);
     txtPorcentajeTOTAL_ = CrearResultado(QStringLiteral("txtPorcentajeTOTAL"));
     txtPremiosTOTAL_ = CrearResultado(QStringLiteral("txtPremiosTOTAL"));
-    txtPorcentajeTOTAL_->setFixedWidth(txtCalculadoraPremios_[0]->width());
+    // The percentage may run far past a count's width ("2669250%" when little was staked): it
+    // takes the room under the labels too.
     txtPremiosTOTAL_->setFixedWidth(txtCalculadoraEuros_[0]->width());
-    rejilla->addWidget(txtPorcentajeTOTAL_, 9, 1);
+    rejilla->addWidget(txtPorcentajeTOTAL_, 9, 0, 1, 2);
     rejilla->addWidget(txtPremiosTOTAL_, 9, 2);
     return panel;
 }
