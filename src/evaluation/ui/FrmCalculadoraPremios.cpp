@@ -104,11 +104,16 @@ QWidget* FrmCalculadoraPremios::crearCampos() {
             txtFicheroInternet_->setPlainText(
                 UrlPremiosTemporada(servicios_.ajustes.carpetaPremios(), temporada));
     });
+    auto* lblTemporada = new QLabel(QStringLiteral("Temporada :"));
+    lblTitTipo->setBuddy(cboNumeroJornada_);
+    lblTemporada->setBuddy(cboTemporada_);
+    cboNumeroJornada_->setAccessibleName(lblTitTipo->text());
+    cboTemporada_->setAccessibleName(lblTemporada->text());
     auto* jornada = new QHBoxLayout;
     jornada->addWidget(lblTitTipo);
     jornada->addWidget(cboNumeroJornada_);
     jornada->addSpacing(12);
-    jornada->addWidget(new QLabel(QStringLiteral("Temporada :")));
+    jornada->addWidget(lblTemporada);
     jornada->addWidget(cboTemporada_);
     jornada->addStretch(1);
     rejilla->addLayout(jornada, 0, 0, 1, 3);
@@ -142,6 +147,9 @@ QWidget* FrmCalculadoraPremios::crearCampos() {
         euros->setAlignment(Qt::AlignRight);
         euros->setFixedWidth(
             euros->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")) + 12);
+        // The boxes have no caption of their own; a screen reader says their row and column.
+        premios->setAccessibleName(etiqueta->text() + QStringLiteral(" Nº PREMIOS"));
+        euros->setAccessibleName(etiqueta->text() + QStringLiteral(" EUROS"));
         for (CajaNumerica* caja : {premios, euros}) caja->installEventFilter(this);
         txtCalculadoraPremios_[i] = premios;
         txtCalculadoraEuros_[i] = euros;
@@ -160,6 +168,8 @@ QWidget* FrmCalculadoraPremios::crearCampos() {
     txtPremiosTOTAL_->setFixedWidth(txtCalculadoraEuros_[0]->width());
     rejilla->addWidget(txtPorcentajeTOTAL_, 9, 0, 1, 2);
     rejilla->addWidget(txtPremiosTOTAL_, 9, 2);
+    txtPorcentajeTOTAL_->setAccessibleName(QStringLiteral("Porcentaje recuperado"));
+    txtPremiosTOTAL_->setAccessibleName(QStringLiteral("Total cobrado"));
     return panel;
 }
 
@@ -207,6 +217,7 @@ QFrame* FrmCalculadoraPremios::crearDescarga() {
     txtFicheroInternet_ = new QPlainTextEdit;
     txtFicheroInternet_->setObjectName(QStringLiteral("txtFicheroInternet"));
     txtFicheroInternet_->setTabChangesFocus(true);
+    txtFicheroInternet_->setAccessibleName(QStringLiteral("URL de descarga :"));
     txtFicheroInternet_->setFixedHeight(txtFicheroInternet_->fontMetrics().lineSpacing() * 3 + 12);
     columna->addWidget(txtFicheroInternet_);
     auto* botones = new QHBoxLayout;
