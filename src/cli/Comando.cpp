@@ -28,6 +28,7 @@ std::vector<std::unique_ptr<Comando>> Comandos() {
     comandos.push_back(CrearComandoGarantias());
     comandos.push_back(CrearComandoConvertir());
     comandos.push_back(CrearComandoSellar());
+    comandos.push_back(CrearComandoPremios());
     return comandos;
 }
 

@@ -68,5 +68,6 @@ std::unique_ptr<Comando> CrearComandoEscrutar();
 std::unique_ptr<Comando> CrearComandoGarantias();
 std::unique_ptr<Comando> CrearComandoConvertir();
 std::unique_ptr<Comando> CrearComandoSellar();
+std::unique_ptr<Comando> CrearComandoPremios();
 
 }  // namespace velmora::cli

@@ -48,6 +48,16 @@ Imagen ImagenDe(Icono icono) {
             return {"", "desactivar-filtros.svg"};
         case Icono::InformeEliminadas:
             return {"", "informe-eliminadas.svg"};
+        case Icono::InicializarCalculadora:
+            return {"", "inicializar-calculadora.svg"};
+        case Icono::InformePremios:
+            return {"", "informe-premios.svg"};
+        case Icono::AbrirPremios:
+            return {"", "abrir-premios.svg"};
+        case Icono::GuardarPremios:
+            return {"", "guardar-premios.svg"};
+        case Icono::DescargarPremios:
+            return {"", "descargar-premios.svg"};
     }
     return {"", ""};
 }

@@ -27,6 +27,12 @@ enum class Icono {
     Analisis,
     GuardarARN,
     Sellado,
+    // The prize calculator's commands.
+    InicializarCalculadora,
+    InformePremios,
+    AbrirPremios,
+    GuardarPremios,
+    DescargarPremios,
 };
 
 // The desktop's own picture when its icon theme has one under the freedesktop name of the

@@ -16,6 +16,7 @@
 #include "engine/ui/Iconos.h"
 #include "engine/ui/NombreMatriz.h"
 #include "evaluation/BoletosPremiados.h"
+#include "evaluation/ui/FrmCalculadoraPremios.h"
 #include "evaluation/ui/FrmEscrutinioPosiblesPremios.h"
 #include "files/Informes.h"
 #include "platform/Formato.h"
@@ -172,10 +173,10 @@ QWidget* FrmEscrutar::crearPremios() {
     botones->addStretch(1);
     columna->addLayout(botones);
 
-    QPushButton* calculadora = CrearBoton(
-        QStringLiteral("cmdCalculadoraPremios"), QStringLiteral("RESUMEN DE PREMIOS"),
-        QStringLiteral("Calcula el dinero TOTAL en premios que hemos obtenido") + kNoDisponible);
-    calculadora->setEnabled(false);
+    QPushButton* calculadora =
+        CrearBoton(QStringLiteral("cmdCalculadoraPremios"), QStringLiteral("RESUMEN DE PREMIOS"),
+                   QStringLiteral("Calcula el dinero TOTAL en premios que hemos obtenido"));
+    connect(calculadora, &QPushButton::clicked, this, &FrmEscrutar::calculadoraPremios);
     columna->addWidget(calculadora);
     columna->addStretch(1);
 
@@ -260,6 +261,14 @@ void FrmEscrutar::posiblesPremios() {
     FrmEscrutinioPosiblesPremios vista(combinacion_, static_cast<std::int32_t>(apuestas_), marcados,
                                        equipos(), this);
     vista.exec();
+}
+
+// A prize file loaded there replaces the winning column: the grid follows at once, the counts at
+// the next change made here.
+void FrmEscrutar::calculadoraPremios() {
+    MostrarCalculadoraPremios(
+        combinacion_, static_cast<std::int32_t>(apuestas_), premios_, servicios_,
+        [this] { pintarGanadora(); }, this);
 }
 
 // The winning column is already in the combination; the names typed here go back to the main
