@@ -27,6 +27,7 @@ std::vector<std::unique_ptr<Comando>> Comandos() {
     comandos.push_back(CrearComandoEscrutar());
     comandos.push_back(CrearComandoGarantias());
     comandos.push_back(CrearComandoConvertir());
+    comandos.push_back(CrearComandoJornada());
     return comandos;
 }
 

@@ -67,5 +67,6 @@ std::unique_ptr<Comando> CrearComandoAnalisis();
 std::unique_ptr<Comando> CrearComandoEscrutar();
 std::unique_ptr<Comando> CrearComandoGarantias();
 std::unique_ptr<Comando> CrearComandoConvertir();
+std::unique_ptr<Comando> CrearComandoJornada();
 
 }  // namespace velmora::cli
