@@ -68,9 +68,15 @@ QWidget* FrmPrincipal::crearBase() {
         combinacion_.vaciarEquipos();
         refrescar();
     });
+    auto* cmdCargarJornada = new QPushButton(QStringLiteral("J"));
+    cmdCargarJornada->setObjectName(QStringLiteral("cmdCargarJornada"));
+    cmdCargarJornada->setToolTip(QStringLiteral("Cargar los partidos de la jornada"));
+    cmdCargarJornada->setFixedWidth(28);
+    connect(cmdCargarJornada, &QPushButton::clicked, this, &FrmPrincipal::cargarJornada);
     auto* cabeceraEquipos = new QHBoxLayout;
     cabeceraEquipos->addWidget(tituloEquipos);
     cabeceraEquipos->addWidget(imgInicializarPartidos);
+    cabeceraEquipos->addWidget(cmdCargarJornada);
     cabeceraEquipos->addStretch(1);
     rejilla->addLayout(cabeceraEquipos, 0, 0);
 
@@ -138,9 +144,10 @@ QWidget* FrmPrincipal::crearBase() {
     rejilla->setColumnStretch(4, 1);
 
     // The captions go grey with the controls they name.
-    ocupables_.insert(ocupables_.end(), {tituloEquipos, equipos, imgInicializarPartidos, cmdAlAzar_,
-                                         imgALLPronostico_, imgINIPronostico_, imgINICombinacion,
-                                         lblEtiquetaNApu_, picNumeroApuestas_, cabeceraGanadora});
+    ocupables_.insert(ocupables_.end(),
+                      {tituloEquipos, equipos, imgInicializarPartidos, cmdCargarJornada, cmdAlAzar_,
+                       imgALLPronostico_, imgINIPronostico_, imgINICombinacion, lblEtiquetaNApu_,
+                       picNumeroApuestas_, cabeceraGanadora});
     return marco;
 }
 

@@ -37,13 +37,13 @@ void FilaPartido(QStringList& orden, int m) {
 
 void FrmPrincipal::ordenarTabulacion() {
     QStringList orden = {
-        QStringLiteral("imgCalcular"),       QStringLiteral("imgGarantias"),
-        QStringLiteral("imgEscrutador"),     QStringLiteral("imgAnalisis"),
-        QStringLiteral("imgGuardarARN"),     QStringLiteral("lblCalcular"),
-        QStringLiteral("cmdDetener"),        QStringLiteral("imgInicializarPartidos"),
-        QStringLiteral("cmdSWITCH"),         QStringLiteral("cmdAlAzar"),
-        QStringLiteral("imgALLPronostico"),  QStringLiteral("imgINIPronostico"),
-        QStringLiteral("imgINICombinacion"),
+        QStringLiteral("imgCalcular"),      QStringLiteral("imgGarantias"),
+        QStringLiteral("imgEscrutador"),    QStringLiteral("imgAnalisis"),
+        QStringLiteral("imgGuardarARN"),    QStringLiteral("lblCalcular"),
+        QStringLiteral("cmdDetener"),       QStringLiteral("imgInicializarPartidos"),
+        QStringLiteral("cmdCargarJornada"), QStringLiteral("cmdSWITCH"),
+        QStringLiteral("cmdAlAzar"),        QStringLiteral("imgALLPronostico"),
+        QStringLiteral("imgINIPronostico"), QStringLiteral("imgINICombinacion"),
     };
     for (int m = 0; m < kPartidos; ++m) FilaPartido(orden, m);
     orden << QStringLiteral("optQuinigolBase(0)") << QStringLiteral("optQuinigolBase(1)")

@@ -215,9 +215,10 @@ TEST_F(AspectoVentanaTest, TabReachesTheCommandsInReadingOrder) {
         QTest::keyClick(foco, Qt::Key_Tab);
     }
     QStringList esperado = {
-        "imgCalcular",   "imgGarantias",     "imgEscrutador",          "imgAnalisis",
-        "imgGuardarARN", "lblCalcular",      "imgInicializarPartidos", "cmdSWITCH",
-        "cmdAlAzar",     "imgALLPronostico", "imgINIPronostico",       "imgINICombinacion"};
+        "imgCalcular",      "imgGarantias", "imgEscrutador",          "imgAnalisis",
+        "imgGuardarARN",    "lblCalcular",  "imgInicializarPartidos", "cmdCargarJornada",
+        "cmdSWITCH",        "cmdAlAzar",    "imgALLPronostico",       "imgINIPronostico",
+        "imgINICombinacion"};
     for (int m = 0; m < kPartidos; ++m) {
         esperado << QStringLiteral("txtPartido(%1)").arg(2 * m)
                  << QStringLiteral("txtPartido(%1)").arg(2 * m + 1);

@@ -152,7 +152,7 @@ TEST_F(FrmEscrutarTest, OpensOnTheSharedColumnAndCountsTheBets) {
         EXPECT_FALSE(signo(m, 11)->seleccionada()) << m;
 
     // What this version cannot do yet is shown, disabled, and says so.
-    for (const char* nombre : {"cmdCalculadoraPremios", "cmdCargarJornada"}) {
+    for (const char* nombre : {"cmdCalculadoraPremios"}) {
         auto* boton = control<QPushButton>(QLatin1String(nombre));
         EXPECT_FALSE(boton->isEnabled()) << nombre;
         EXPECT_TRUE(boton->toolTip().contains(QStringLiteral("todavía no disponible"))) << nombre;

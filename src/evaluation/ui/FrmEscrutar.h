@@ -46,6 +46,7 @@ class FrmEscrutar final : public QDialog {
     void generarColumnaAlAzar();
     void verBoletosPremiados();
     void posiblesPremios();
+    void cargarJornada();
     void volver();
 
     Combinacion& combinacion_;
