@@ -155,7 +155,7 @@ void FrmCargarJornada::conectar() {
     // The request waits without taking clicks; the label must be on screen before it starts.
     lblDescargando_->show();
     lblDescargando_->repaint();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     NombresJornada nombres = nombresMostrados();
     const QString error = DescargarJornada(servicios_.http, servicios_.ajustes.servicioJornadas(),
                                            cboNumeroJornada_->currentText().toInt(),
