@@ -320,8 +320,8 @@ void FrmPrincipal::verInformeEliminadas() {
 // The entry check, then the evaluation dialog over the window's combination.
 void FrmPrincipal::evaluar(Evaluacion evaluacion) {
     if (combinacion_.indicadores.ocupado) return;
-    ServiciosEvaluacion servicios{servicios_.mensajes, servicios_.visor, servicios_.ajustes,
-                                  servicios_.dialogos, servicios_.http,  servicios_.reloj};
+    ServiciosEvaluacion servicios{servicios_.mensajes, servicios_.visor,  servicios_.ajustes,
+                                  servicios_.dialogos, servicios_.http,   servicios_.reloj};
     AbrirEvaluacion(combinacion_, servicios_.mensajes, evaluacion, apuestasActuales_, [&] {
         switch (evaluacion) {
             case Evaluacion::Garantias:

@@ -73,6 +73,7 @@ QWidget* FrmPrincipal::crearBase() {
     cmdCargarJornada->setToolTip(QStringLiteral("Cargar los partidos de la jornada"));
     cmdCargarJornada->setFixedWidth(28);
     connect(cmdCargarJornada, &QPushButton::clicked, this, &FrmPrincipal::cargarJornada);
+    ocupables_.push_back(cmdCargarJornada);
     auto* cabeceraEquipos = new QHBoxLayout;
     cabeceraEquipos->addWidget(tituloEquipos);
     cabeceraEquipos->addWidget(imgInicializarPartidos);
@@ -144,10 +145,9 @@ QWidget* FrmPrincipal::crearBase() {
     rejilla->setColumnStretch(4, 1);
 
     // The captions go grey with the controls they name.
-    ocupables_.insert(ocupables_.end(),
-                      {tituloEquipos, equipos, imgInicializarPartidos, cmdCargarJornada, cmdAlAzar_,
-                       imgALLPronostico_, imgINIPronostico_, imgINICombinacion, lblEtiquetaNApu_,
-                       picNumeroApuestas_, cabeceraGanadora});
+    ocupables_.insert(ocupables_.end(), {tituloEquipos, equipos, imgInicializarPartidos, cmdAlAzar_,
+                                         imgALLPronostico_, imgINIPronostico_, imgINICombinacion,
+                                         lblEtiquetaNApu_, picNumeroApuestas_, cabeceraGanadora});
     return marco;
 }
 
