@@ -2,8 +2,8 @@
 # Screenshots of the desktop program on a virtual screen, driven from outside with the keyboard
 # as a user would: the empty window, a file dialog, the Base a keyboard user is editing, a Yes/No
 # question, a running reduction, the window filling a 1024x768 and a 1920x1080 screen, every
-# filter editor and the hits picker, the evaluation dialogs and the file transposition, opened
-# through the accessibility bus as a screen reader would.
+# filter editor and the hits picker, the evaluation dialogs, the file transposition and the
+# matchday loader, opened through the accessibility bus as a screen reader would.
 #
 #   scripts/capturas.sh [FOLDER]        PNGs into FOLDER (default /tmp/capturas)
 #
@@ -103,7 +103,7 @@ abrirEjemplo 2-dialogo-fichero
 
 # 3. Keyboard only: Tab from the "Calcular" image through the Base header and the first team
 # names into the cells of match 1; Space selects "1 0", the cell that keeps the focus frame.
-teclas Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+teclas Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 foto 3-teclado
 
 # 4. A Yes/No question: "Salir" with the Base unsaved; No (preselected) keeps the program.
@@ -311,5 +311,18 @@ if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name '^Ventana de
     "$RAIZ/scripts/pulsar.py" "Salir" "push button"
 else
     echo "No se abre el diálogo de sellado" >&2
+fi
+terminar
+
+# 20. The matchday loader, opened by the "J" beside the team names, then left with "Volver".
+pantalla 1600x1000
+accesibilidad
+arrancar
+pulsar "J" "push button"
+if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name '^Cargar Jornada$')"; then
+    fotoDialogo "$dialogo" "20-cargar-jornada"
+    "$RAIZ/scripts/pulsar.py" "Volver" "push button"
+else
+    echo "No se abre el diálogo de cargar jornada" >&2
 fi
 terminar

@@ -29,6 +29,7 @@ std::vector<std::unique_ptr<Comando>> Comandos() {
     comandos.push_back(CrearComandoConvertir());
     comandos.push_back(CrearComandoSellar());
     comandos.push_back(CrearComandoPremios());
+    comandos.push_back(CrearComandoJornada());
     return comandos;
 }
 

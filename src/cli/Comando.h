@@ -69,5 +69,6 @@ std::unique_ptr<Comando> CrearComandoGarantias();
 std::unique_ptr<Comando> CrearComandoConvertir();
 std::unique_ptr<Comando> CrearComandoSellar();
 std::unique_ptr<Comando> CrearComandoPremios();
+std::unique_ptr<Comando> CrearComandoJornada();
 
 }  // namespace velmora::cli

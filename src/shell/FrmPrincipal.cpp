@@ -30,6 +30,7 @@
 #include "files/Informes.h"
 #include "files/NombreSinCarpeta.h"
 #include "files/Resumen.h"
+#include "files/ui/FrmCargarJornada.h"
 #include "files/ui/FrmTrasponerFicheros.h"
 #include "filters/InformeEliminadas.h"
 #include "filters/ui/EditoresFiltro.h"
@@ -293,9 +294,23 @@ void FrmPrincipal::guardarARN() {
 // The dialog works on a bet list of its own; only the team names it hands back change here.
 void FrmPrincipal::trasponerFicheros() {
     if (combinacion_.indicadores.ocupado) return;
-    ServiciosTrasponer servicios{servicios_.mensajes, servicios_.dialogos, servicios_.ajustes};
+    ServiciosTrasponer servicios{servicios_.mensajes, servicios_.dialogos, servicios_.ajustes,
+                                 servicios_.http, servicios_.reloj};
     FrmTrasponerFicheros dialogo(combinacion_.equipos, servicios, this);
     dialogo.exec();
+    refrescar();
+}
+
+// The names come back as the user left them in the loader, as if typed into the boxes: a name
+// is no part of the Base, so no flag changes.
+void FrmPrincipal::cargarJornada() {
+    if (combinacion_.indicadores.ocupado) return;
+    NombresJornada nombres;
+    for (int t = 0; t < kEquipos; ++t) nombres[t] = QString::fromStdString(combinacion_.equipos[t]);
+    ServiciosJornada servicios{servicios_.mensajes, servicios_.dialogos, servicios_.http,
+                               servicios_.ajustes, servicios_.reloj};
+    MostrarCargarJornada(nombres, servicios, this);
+    for (int t = 0; t < kEquipos; ++t) combinacion_.equipos[t] = nombres[t].toStdString();
     refrescar();
 }
 

@@ -77,6 +77,7 @@ class FrmPrincipal final : public QMainWindow {
     void guardarBase();
     void guardarARN();
     void trasponerFicheros();
+    void cargarJornada();
     void verResumen();
     void verInformeEliminadas();
     void editarFiltro(int tipo);

@@ -68,9 +68,16 @@ QWidget* FrmPrincipal::crearBase() {
         combinacion_.vaciarEquipos();
         refrescar();
     });
+    auto* cmdCargarJornada = new QPushButton(QStringLiteral("J"));
+    cmdCargarJornada->setObjectName(QStringLiteral("cmdCargarJornada"));
+    cmdCargarJornada->setToolTip(QStringLiteral("Cargar los partidos de la jornada"));
+    cmdCargarJornada->setFixedWidth(28);
+    connect(cmdCargarJornada, &QPushButton::clicked, this, &FrmPrincipal::cargarJornada);
+    ocupables_.push_back(cmdCargarJornada);
     auto* cabeceraEquipos = new QHBoxLayout;
     cabeceraEquipos->addWidget(tituloEquipos);
     cabeceraEquipos->addWidget(imgInicializarPartidos);
+    cabeceraEquipos->addWidget(cmdCargarJornada);
     cabeceraEquipos->addStretch(1);
     rejilla->addLayout(cabeceraEquipos, 0, 0);
 

@@ -218,7 +218,8 @@ TEST_F(AspectoVentanaTest, TabReachesTheCommandsInReadingOrder) {
     QStringList esperado = {
         "imgCalcular",      "imgGarantias",  "imgEscrutador",    "imgAnalisis",
         "imgSellado",       "imgGuardarARN", "lblCalcular",      "imgInicializarPartidos",
-        "cmdSWITCH",        "cmdAlAzar",     "imgALLPronostico", "imgINIPronostico",
+        "cmdCargarJornada", "cmdSWITCH",     "cmdAlAzar",        "imgALLPronostico",
+        "imgINIPronostico",
         "imgINICombinacion"};
     for (int m = 0; m < kPartidos; ++m) {
         esperado << QStringLiteral("txtPartido(%1)").arg(2 * m)

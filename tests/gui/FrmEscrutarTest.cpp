@@ -151,11 +151,10 @@ TEST_F(FrmEscrutarTest, OpensOnTheSharedColumnAndCountsTheBets) {
     for (const char* m : {"lblResultado0", "lblResultado1", "lblResultado2", "lblResultadoM"})
         EXPECT_FALSE(signo(m, 11)->seleccionada()) << m;
 
-    // What this version cannot do yet is shown, disabled, and says so.
-    for (const char* nombre : {"cmdCargarJornada"}) {
+    for (const char* nombre : {"cmdCargarJornada", "cmdCalculadoraPremios"}) {
         auto* boton = control<QPushButton>(QLatin1String(nombre));
-        EXPECT_FALSE(boton->isEnabled()) << nombre;
-        EXPECT_TRUE(boton->toolTip().contains(QStringLiteral("todavía no disponible"))) << nombre;
+        EXPECT_TRUE(boton->isEnabled()) << nombre;
+        EXPECT_FALSE(boton->toolTip().contains(QStringLiteral("todavía no disponible"))) << nombre;
     }
     EXPECT_EQ(control<QPushButton>(QStringLiteral("cmdCalculadoraPremios"))->text(),
               "RESUMEN DE PREMIOS");

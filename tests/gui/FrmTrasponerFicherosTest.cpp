@@ -25,7 +25,8 @@ class FrmTrasponerFicherosTest : public VentanaPrueba {
   protected:
     void SetUp() override {
         VentanaPrueba::SetUp();
-        servicios = std::make_unique<ServiciosTrasponer>(mensajes, dialogos, *ajustes);
+        servicios = std::make_unique<ServiciosTrasponer>(
+            ServiciosTrasponer{mensajes, dialogos, *ajustes, *http, reloj});
         for (int t = 0; t < kEquipos; ++t) equipos[t] = "Equipo " + std::to_string(t + 1);
         dialogo = std::make_unique<FrmTrasponerFicheros>(equipos, *servicios);
         dialogo->show();
@@ -73,9 +74,6 @@ TEST_F(FrmTrasponerFicherosTest, LoadsReordersAndChecksTheChoices) {
     EXPECT_EQ(dialogo->windowTitle(), "TRASPONER FICHEROS");
     EXPECT_EQ(en<QLineEdit>(QStringLiteral("txtPartido(0)"))->text(), "Equipo 1");
     EXPECT_EQ(en<QLabel>(QStringLiteral("lblApuCargadas"))->text(), "0");
-    EXPECT_FALSE(en(QStringLiteral("cmdCargarJornada"))->isEnabled());
-    EXPECT_EQ(en(QStringLiteral("cmdCargarJornada"))->toolTip(),
-              "Cargar los partidos de la jornada (todavía no disponible en esta versión)");
 
     // With nothing loaded neither command has anything to work on.
     pulsar(QStringLiteral("imgGenerar"));

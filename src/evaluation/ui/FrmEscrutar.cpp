@@ -19,6 +19,7 @@
 #include "evaluation/ui/FrmCalculadoraPremios.h"
 #include "evaluation/ui/FrmEscrutinioPosiblesPremios.h"
 #include "files/Informes.h"
+#include "files/ui/FrmCargarJornada.h"
 #include "platform/Formato.h"
 
 namespace velmora {
@@ -162,10 +163,9 @@ QWidget* FrmEscrutar::crearPremios() {
         CrearBoton(QStringLiteral("cmdPosiblesPremios"), QStringLiteral("P"),
                    QStringLiteral("Nos indica las posibilidades a falta de un partido"));
     connect(posibles, &QPushButton::clicked, this, &FrmEscrutar::posiblesPremios);
-    QPushButton* jornada =
-        CrearBoton(QStringLiteral("cmdCargarJornada"), QStringLiteral("J"),
-                   QStringLiteral("Cargar los partidos de la jornada") + kNoDisponible);
-    jornada->setEnabled(false);
+    QPushButton* jornada = CrearBoton(QStringLiteral("cmdCargarJornada"), QStringLiteral("J"),
+                                      QStringLiteral("Cargar los partidos de la jornada"));
+    connect(jornada, &QPushButton::clicked, this, &FrmEscrutar::cargarJornada);
     for (QPushButton* b : {alAzar, posibles, jornada}) {
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
         botones->addWidget(b);
@@ -269,6 +269,17 @@ void FrmEscrutar::calculadoraPremios() {
     MostrarCalculadoraPremios(
         combinacion_, static_cast<std::int32_t>(apuestas_), premios_, servicios_,
         [this] { pintarGanadora(); }, this);
+}
+
+// The loader fills this dialog's boxes; they reach the combination when the dialog closes, as
+// names typed here do.
+void FrmEscrutar::cargarJornada() {
+    NombresJornada nombres;
+    for (int t = 0; t < kEquipos; ++t) nombres[t] = txtPartido_[t]->text();
+    ServiciosJornada servicios{servicios_.mensajes, servicios_.dialogos, servicios_.http,
+                               servicios_.ajustes, servicios_.reloj};
+    MostrarCargarJornada(nombres, servicios, this);
+    for (int t = 0; t < kEquipos; ++t) txtPartido_[t]->setText(nombres[t]);
 }
 
 // The winning column is already in the combination; the names typed here go back to the main

@@ -47,6 +47,7 @@ class FrmEscrutar final : public QDialog {
     void verBoletosPremiados();
     void posiblesPremios();
     void calculadoraPremios();
+    void cargarJornada();
     void volver();
 
     Combinacion& combinacion_;

@@ -21,6 +21,7 @@
 #include "files/FicheroARN.h"
 #include "files/ImportarApuestas.h"
 #include "files/NombreSinCarpeta.h"
+#include "files/ui/FrmCargarJornada.h"
 #include "platform/Formato.h"
 #include "platform/ui/FrmConfiguracion.h"
 #include "platform/ui/QuitarCerrarMenuSistema.h"
@@ -152,10 +153,9 @@ QWidget* FrmTrasponerFicheros::crearComandos() {
                     QStringLiteral("Inicializa el nombre de los partidos"));
     connect(inicializarNombres, &QToolButton::clicked, this,
             &FrmTrasponerFicheros::inicializarPartidos);
-    QPushButton* jornada =
-        CrearBoton(QStringLiteral("cmdCargarJornada"), QStringLiteral("J"),
-                   QStringLiteral("Cargar los partidos de la jornada") + kNoDisponible);
-    jornada->setEnabled(false);
+    QPushButton* jornada = CrearBoton(QStringLiteral("cmdCargarJornada"), QStringLiteral("J"),
+                                      QStringLiteral("Cargar los partidos de la jornada"));
+    connect(jornada, &QPushButton::clicked, this, &FrmTrasponerFicheros::cargarJornada);
     jornada->setFixedWidth(jornada->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
     for (QWidget* w : std::initializer_list<QWidget*>{inicializarOrden, generarImg, guardarImg,
                                                       inicializarNombres, jornada}) {
@@ -169,9 +169,8 @@ QWidget* FrmTrasponerFicheros::crearComandos() {
     connect(volverBtn, &QPushButton::clicked, this, &FrmTrasponerFicheros::volver);
     columna->addWidget(volverBtn);
 
-    // "J" is not among them: it stays disabled whatever the dialog does.
     comandos_ << desdeFichero << inicializarOrden << generarImg << guardarImg << inicializarNombres
-              << volverBtn;
+              << jornada << volverBtn;
     return panel;
 }
 
@@ -289,6 +288,16 @@ void FrmTrasponerFicheros::inicializarOrigenes() {
 
 void FrmTrasponerFicheros::inicializarPartidos() {
     for (CajaEquipo* caja : txtPartido_) caja->clear();
+}
+
+// The loader fills this dialog's boxes; the main window gets them through "&Volver" as ever.
+void FrmTrasponerFicheros::cargarJornada() {
+    NombresJornada nombres;
+    for (int t = 0; t < kEquipos; ++t) nombres[t] = txtPartido_[t]->text();
+    ServiciosJornada servicios{servicios_.mensajes, servicios_.dialogos, servicios_.http,
+                               servicios_.ajustes, servicios_.reloj};
+    MostrarCargarJornada(nombres, servicios, this);
+    for (int t = 0; t < kEquipos; ++t) txtPartido_[t]->setText(nombres[t]);
 }
 
 void FrmTrasponerFicheros::volver() {

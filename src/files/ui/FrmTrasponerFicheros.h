@@ -7,8 +7,10 @@
 #include "files/TrasponerApuestas.h"
 #include "modelo/AlmacenApuestas.h"
 #include "platform/Ajustes.h"
+#include "platform/ClienteHttp.h"
 #include "platform/DialogosFichero.h"
 #include "platform/Mensajes.h"
+#include "platform/Reloj.h"
 
 class QComboBox;
 class QLabel;
@@ -21,11 +23,13 @@ class CajaEquipo;
 class Celda;
 
 // What the transposition dialog asks of the main window: message boxes, the file dialogs and
-// the settings that make the .ARN key.
+// the settings that make the .ARN key; HTTP and the clock for the matchday loader.
 struct ServiciosTrasponer {
     Mensajes& mensajes;
     DialogosFichero& dialogos;
     Ajustes& ajustes;
+    ClienteHttp& http;
+    const Reloj& reloj;
 };
 
 // frmTrasponerFicheros: loads a bet file into a list of its own, moves goal classes between the
@@ -48,6 +52,7 @@ class FrmTrasponerFicheros final : public QDialog {
     void elegirOrigen(int fila);
     void inicializarOrigenes();
     void inicializarPartidos();
+    void cargarJornada();
     void volver();
     void ocupar(bool ocupado);
     void mostrarCargadas(std::size_t n);
