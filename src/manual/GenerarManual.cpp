@@ -85,8 +85,24 @@ void DarFormatoTitulos(QTextDocument& documento) {
     }
 }
 
-// Loads every picture the chapters name, at most the width of the text (and never enlarged
-// beyond its size on a 96 dpi screen), each centred in its paragraph.
+void Centrar(const QTextBlock& bloque) {
+    QTextBlockFormat centrado = bloque.blockFormat();
+    centrado.setAlignment(Qt::AlignHCenter);
+    QTextCursor(bloque).setBlockFormat(centrado);
+}
+
+// The caption under a picture is the italic line that follows it.
+bool EsPie(const QTextBlock& bloque) {
+    if (!bloque.isValid() || bloque.text().isEmpty()) return false;
+    for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().fontItalic()) return false;
+    }
+    return true;
+}
+
+// Loads every picture the chapters name, as wide as the text at most and at four fifths of its
+// size on screen, which keeps the captions of the windows readable on paper. Each picture and
+// its caption are centred.
 void CargarImagenes(QTextDocument& documento, const QDir& carpeta, double anchoTexto) {
     for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
         for (auto it = bloque.begin(); !it.atEnd(); ++it) {
@@ -104,9 +120,8 @@ void CargarImagenes(QTextDocument& documento, const QDir& carpeta, double anchoT
             cursor.setPosition(fragmento.position());
             cursor.setPosition(fragmento.position() + fragmento.length(), QTextCursor::KeepAnchor);
             cursor.setCharFormat(formato);
-            QTextBlockFormat centrado = bloque.blockFormat();
-            centrado.setAlignment(Qt::AlignHCenter);
-            QTextCursor(bloque).setBlockFormat(centrado);
+            Centrar(bloque);
+            if (EsPie(bloque.next())) Centrar(bloque.next());
         }
     }
 }
