@@ -202,11 +202,24 @@ std::vector<QTextBlock> InsertarIndice(QTextDocument& documento,
     return lineas;
 }
 
+int Pagina(const QTextDocument& documento, const QTextBlock& bloque, double altoPagina) {
+    // The page of its first line: a heading that does not fit at the foot of a page starts
+    // its block there, with its line moved over to the next page.
+    const QRectF caja = documento.documentLayout()->blockBoundingRect(bloque);
+    const QTextLayout* disposicion = bloque.layout();
+    const double y = disposicion->lineCount() > 0
+                         ? disposicion->position().y() + disposicion->lineAt(0).y()
+                         : caja.top();
+    return static_cast<int>(y / altoPagina) + 1;
+}
+
 void EscribirNumeros(QTextDocument& documento, const std::vector<QTextBlock>& lineas,
                      const std::vector<Entrada>& entradas, double altoPagina) {
+    // The layout followed every edit piece by piece, and a page break moved by an edit further
+    // up leaves stale positions below it: the whole document is laid out afresh first.
+    documento.markContentsDirty(0, documento.characterCount());
     for (std::size_t i = 0; i < lineas.size(); ++i) {
-        const QRectF caja = documento.documentLayout()->blockBoundingRect(entradas[i].bloque);
-        const int pagina = static_cast<int>(caja.top() / altoPagina) + 1;
+        const int pagina = Pagina(documento, entradas[i].bloque, altoPagina);
         QTextCursor cursor(lineas[i]);
         cursor.movePosition(QTextCursor::EndOfBlock);
         cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, 2);
@@ -297,12 +310,23 @@ int main(int argc, char** argv) {
     DarFormatoTitulos(documento);
     DarFormatoTablas(documento);
     CargarImagenes(documento, carpeta, cuerpo.width());
+    // The headings are looked up again once the contents list stands before them: inserting
+    // it at the very start hands the first heading's block over to the contents' title.
+    const std::vector<QTextBlock> lineas =
+        InsertarIndice(documento, Titulos(documento), cuerpo.width());
     const std::vector<Entrada> entradas = Titulos(documento);
-    const std::vector<QTextBlock> lineas = InsertarIndice(documento, entradas, cuerpo.width());
+    if (entradas.size() != lineas.size()) Fallar(QStringLiteral("el índice no cuadra"));
     EscribirNumeros(documento, lineas, entradas, cuerpo.height());
     // The numbers change no length, but the layout redone piecemeal after those edits can keep
     // stale positions further down; the whole document is laid out again before painting.
     documento.markContentsDirty(0, documento.characterCount());
+    // The numbers must still be right in the layout that is painted.
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        const int pagina = Pagina(documento, entradas[i].bloque, cuerpo.height());
+        if (!lineas[i].text().endsWith(QStringLiteral("\t%1").arg(pagina, 2))) {
+            Fallar(QStringLiteral("el índice no coincide con las páginas: ") + entradas[i].titulo);
+        }
+    }
 
     QPainter pintor;
     if (!pintor.begin(&pdf)) Fallar(QStringLiteral("no se puede escribir ") + salida);
