@@ -213,6 +213,32 @@ int Pagina(const QTextDocument& documento, const QTextBlock& bloque, double alto
     return static_cast<int>(y / altoPagina) + 1;
 }
 
+// A section heading left at the foot of a page, with its text on the next one, starts that page
+// instead. One heading moves at a time, since each move shifts every page after it.
+void EvitarTitulosAlPie(QTextDocument& documento, double altoPagina) {
+    const double hueco = Mm(22);
+    for (bool movido = true; movido;) {
+        movido = false;
+        documento.markContentsDirty(0, documento.characterCount());
+        for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
+            QTextBlockFormat formato = bloque.blockFormat();
+            if (formato.headingLevel() < 2 || bloque.layout()->lineCount() == 0 ||
+                formato.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
+                continue;
+            }
+            const double y = (Pagina(documento, bloque, altoPagina) - 1) * altoPagina;
+            const QTextLayout* disposicion = bloque.layout();
+            const double enPagina = disposicion->position().y() + disposicion->lineAt(0).y() - y;
+            if (enPagina > altoPagina - hueco) {
+                formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(bloque).setBlockFormat(formato);
+                movido = true;
+                break;
+            }
+        }
+    }
+}
+
 void EscribirNumeros(QTextDocument& documento, const std::vector<QTextBlock>& lineas,
                      const std::vector<Entrada>& entradas, double altoPagina) {
     // The layout followed every edit piece by piece, and a page break moved by an edit further
@@ -316,6 +342,7 @@ int main(int argc, char** argv) {
         InsertarIndice(documento, Titulos(documento), cuerpo.width());
     const std::vector<Entrada> entradas = Titulos(documento);
     if (entradas.size() != lineas.size()) Fallar(QStringLiteral("el índice no cuadra"));
+    EvitarTitulosAlPie(documento, cuerpo.height());
     EscribirNumeros(documento, lineas, entradas, cuerpo.height());
     // The numbers change no length, but the layout redone piecemeal after those edits can keep
     // stale positions further down; the whole document is laid out again before painting.
