@@ -153,7 +153,8 @@ void FrmPrincipal::crearMenus() {
     connect(configuracion, &QAction::triggered, this,
             [this] { MostrarConfiguracion(servicios_.ajustes, servicios_.mensajes, this); });
 
-    menusOcupables_ = {archivo->menuAction(), desarrollos->menuAction(), utilidades->menuAction()};
+    menusOcupables_ = {archivo->menuAction(), desarrollos->menuAction(), utilidades->menuAction(),
+                       crearMenuAyuda()};
 }
 
 QToolButton* FrmPrincipal::crearImagen(const QString& nombre, Icono icono, const QString& tooltip) {

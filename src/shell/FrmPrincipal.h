@@ -52,6 +52,8 @@ class FrmPrincipal final : public QMainWindow {
     void crearMenus();
     void ponerMarcos();
     void ponerAtajoAutor();
+    QAction* crearMenuAyuda();
+    void abrirAyuda();
     QWidget* crearBase();
     QWidget* crearEquipos();
     QWidget* crearVistaResultados();

@@ -483,6 +483,12 @@ QWidget* FrmPrincipal::crearCalcular() {
     connect(imgGuardarARN, &QToolButton::clicked, this, &FrmPrincipal::guardarARN);
     fila->addWidget(imgGuardarARN);
     ocupables_.push_back(imgGuardarARN);
+    auto* imgAyuda = crearImagen(QStringLiteral("imgAyuda"), Icono::Ayuda, QStringLiteral("Ayuda"));
+    imgAyuda->setIconSize(QSize(24, 24));
+    imgAyuda->setFixedSize(34, 34);
+    connect(imgAyuda, &QToolButton::clicked, this, &FrmPrincipal::abrirAyuda);
+    fila->addWidget(imgAyuda);
+    ocupables_.push_back(imgAyuda);
     fila->addSpacing(6);
     fila->addWidget(picCalcular);
     fila->addWidget(picFondoProgressBar_, 1);

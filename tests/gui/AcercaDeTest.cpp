@@ -1,7 +1,6 @@
-// The about and author dialogs, the star field and the help file.
+// The about and author dialogs and the star field.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -9,7 +8,6 @@
 #include <QToolButton>
 
 #include "platform/Ajustes.h"
-#include "shell/AbrirAyuda.h"
 #include "shell/CampoEstrellas.h"
 #include "shell/FrmAcercaDe.h"
 #include "shell/FrmAutor.h"
@@ -104,41 +102,6 @@ TEST_F(AcercaDeTest, TheAuthorsBackImageLightsUpAndCloses) {
     volver->click();
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
-}
-
-TEST_F(AcercaDeTest, AMissingOrBrokenManualIsTold) {
-    const QString ruta = carpeta.filePath(QStringLiteral("ayudaVELMORA.pdf"));
-    struct Caso {
-        QByteArray contenido;  // empty: no file
-        bool abre;
-        const char* mensaje;  // empty: opened
-    };
-    const Caso casos[] = {
-        {{}, true, "ERROR: FICHERO DE AYUDA(ayudaVELMORA.pdf) NO ENCONTRADO O ERRONEO"},
-        {"basura", true, "ERROR: FICHERO DE AYUDA ERRONEO"},
-        {"%PDF-1.4\n", false, "ERROR: FICHERO DE AYUDA(ayudaVELMORA.pdf) NO ENCONTRADO O ERRONEO"},
-        {"%PDF-1.4\n", true, ""},
-    };
-    for (const Caso& c : casos) {
-        QFile::remove(ruta);
-        if (!c.contenido.isEmpty()) {
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.contenido);
-        }
-        mensajes.registro.clear();
-        navegador.abiertos.clear();
-        navegador.resultado = c.abre;
-        AbrirAyuda(ruta, navegador, mensajes);
-        if (*c.mensaje == '\0') {
-            EXPECT_TRUE(mensajes.registro.empty());
-            ASSERT_EQ(navegador.abiertos.size(), 1u);
-            EXPECT_EQ(navegador.abiertos[0], QUrl::fromLocalFile(ruta));
-        } else {
-            ASSERT_EQ(mensajes.registro.size(), 1u) << c.contenido.toStdString();
-            EXPECT_EQ(mensajes.registro[0].texto, c.mensaje);
-        }
-    }
 }
 
 }  // namespace

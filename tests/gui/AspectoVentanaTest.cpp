@@ -173,6 +173,7 @@ TEST_F(AspectoVentanaTest, EveryImageCommandHasItsOwnPicture) {
         QStringLiteral("imgAnalisis"),
         QStringLiteral("imgSellado"),
         QStringLiteral("imgGuardarARN"),
+        QStringLiteral("imgAyuda"),
         QStringLiteral("cmdDetener"),
         QStringLiteral("imgALLPronostico"),
         QStringLiteral("imgINIPronostico"),
@@ -215,12 +216,11 @@ TEST_F(AspectoVentanaTest, TabReachesTheCommandsInReadingOrder) {
         recorrido << foco->objectName();
         QTest::keyClick(foco, Qt::Key_Tab);
     }
-    QStringList esperado = {
-        "imgCalcular",      "imgGarantias",  "imgEscrutador",    "imgAnalisis",
-        "imgSellado",       "imgGuardarARN", "lblCalcular",      "imgInicializarPartidos",
-        "cmdCargarJornada", "cmdSWITCH",     "cmdAlAzar",        "imgALLPronostico",
-        "imgINIPronostico",
-        "imgINICombinacion"};
+    QStringList esperado = {"imgCalcular",      "imgGarantias",     "imgEscrutador",
+                            "imgAnalisis",      "imgSellado",       "imgGuardarARN",
+                            "imgAyuda",         "lblCalcular",      "imgInicializarPartidos",
+                            "cmdCargarJornada", "cmdSWITCH",        "cmdAlAzar",
+                            "imgALLPronostico", "imgINIPronostico", "imgINICombinacion"};
     for (int m = 0; m < kPartidos; ++m) {
         esperado << QStringLiteral("txtPartido(%1)").arg(2 * m)
                  << QStringLiteral("txtPartido(%1)").arg(2 * m + 1);

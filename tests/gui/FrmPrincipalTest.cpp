@@ -278,8 +278,12 @@ TEST_F(FrmPrincipalTest, AReductionKeepsTheWindowResponsiveAndStopsOnTheStopImag
     QTimer::singleShot(40, ventana.get(), [&] {
         ocupada = !control(QStringLiteral("picCalcular"))->isEnabled() &&
                   !control(QStringLiteral("picBASEporRESULTADOS"))->isEnabled() &&
-                  !control(QStringLiteral("txtPartido(0)"))->isEnabled() &&
-                  !ventana->menuBar()->actions().constFirst()->isEnabled();
+                  !control(QStringLiteral("txtPartido(0)"))->isEnabled();
+        for (QAction* menu : ventana->menuBar()->actions()) ocupada = ocupada && !menu->isEnabled();
+        for (const char* imagen : {"imgCalcular", "imgGarantias", "imgEscrutador", "imgAnalisis",
+                                   "imgSellado", "imgGuardarARN", "imgAyuda", "lblCalcular"}) {
+            ocupada = ocupada && !control(QLatin1String(imagen))->isEnabled();
+        }
         detenerVisible = control(QStringLiteral("cmdDetener"))->isVisible();
         QCloseEvent cierre;
         QApplication::sendEvent(ventana.get(), &cierre);

@@ -1,6 +1,10 @@
 // The shell around the engine: hover frames, menus, help and leaving the program.
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,7 +28,8 @@ TEST_F(ShellTest, AFrameShowsAroundTheCommandUnderThePointer) {
         const char* marco;
     } casos[] = {{"imgCalcular", "ShapeBorde(0)"},   {"imgGarantias", "ShapeBorde(1)"},
                  {"imgEscrutador", "ShapeBorde(2)"}, {"imgAnalisis", "ShapeBorde(3)"},
-                 {"imgGuardarARN", "ShapeBorde(5)"}, {"lblCalcular", "BordeCalcular"}};
+                 {"imgSellado", "ShapeBorde(4)"},    {"imgGuardarARN", "ShapeBorde(5)"},
+                 {"imgAyuda", "ShapeBorde(6)"},      {"lblCalcular", "BordeCalcular"}};
     for (const auto& c : casos) {
         QWidget* imagen = control(QLatin1String(c.imagen));
         QFrame* m = marco(QLatin1String(c.marco));
@@ -60,6 +65,79 @@ TEST_F(ShellTest, AltRightClickOnTheRandomButtonOpensTheAuthor) {
     QTest::mouseClick(alAzar, Qt::RightButton);
     QApplication::processEvents();
     EXPECT_TRUE(abierto.isEmpty());
+}
+
+TEST_F(ShellTest, TheMenuBarHoldsEveryCommandInItsPlace) {
+    const struct {
+        const char* menu;
+        std::vector<std::pair<const char*, const char*>> entradas;  // objectName, caption
+    } menus[] = {
+        {"&Archivo",
+         {{"menuNuevaBaseXML", "Nueva Base en XML"},
+          {"menuAbrirBaseXML", "Abrir Base en XML"},
+          {"menuGuardarBaseXML", "Guardar Base en XML"},
+          {"", ""},
+          {"menuSalir", "Salir"}}},
+        {"&Desarrollos",
+         {{"menuCalcularCombinacion", "Calcular Combinación"},
+          {"", ""},
+          {"menuAnalisis", "Análisis"},
+          {"menuGarantiasYPremios", "Garantías y Premios"}}},
+        {"&Utilidades",
+         {{"menuEscrutador", "Escrutador"},
+          {"menuTrasponerFicheros", "Trasponer Ficheros"},
+          {"", ""},
+          {"menuConfiguracion", "Configuración ..."}}},
+        {"A&yuda",
+         {{"menuManual", "Manual"},
+          {"menuWeb", "Web: www.velmora.example"},
+          {"", ""},
+          {"menuAcercade", "Acerca de ..."}}},
+    };
+    const QList<QAction*> barra = ventana->menuBar()->actions();
+    ASSERT_EQ(barra.size(), static_cast<qsizetype>(std::size(menus)));
+    for (qsizetype i = 0; i < barra.size(); ++i) {
+        EXPECT_EQ(barra[i]->text(), QString::fromUtf8(menus[i].menu));
+        const QList<QAction*> entradas = barra[i]->menu()->actions();
+        ASSERT_EQ(entradas.size(), static_cast<qsizetype>(menus[i].entradas.size()));
+        for (qsizetype k = 0; k < entradas.size(); ++k) {
+            const auto& [nombre, texto] = menus[i].entradas[k];
+            EXPECT_EQ(entradas[k]->isSeparator(), *nombre == '\0') << texto;
+            EXPECT_EQ(entradas[k]->objectName(), QLatin1String(nombre));
+            EXPECT_EQ(entradas[k]->text(), QString::fromUtf8(texto));
+        }
+    }
+}
+
+// The help commands: no manual beside the tests, so both say so; the web item names the site of
+// the settings at the moment its menu opens and opens it.
+TEST_F(ShellTest, HelpWebAndAboutCommands) {
+    control<QAction>(QStringLiteral("menuManual"))->trigger();
+    clic(QStringLiteral("imgAyuda"));
+    ASSERT_EQ(mensajes.registro.size(), 2u);
+    for (const auto& m : mensajes.registro) {
+        EXPECT_EQ(m.tipo, MensajesDoble::Tipo::Error);
+        EXPECT_EQ(m.texto, "ERROR: FICHERO DE AYUDA(ayudaVELMORA.pdf) NO ENCONTRADO O ERRONEO");
+    }
+
+    ajustes->fijar("WebProducto", QStringLiteral("https://quinigol.ejemplo.es"));
+    QMenu* ayuda = ventana->menuBar()->actions().last()->menu();
+    emit ayuda->aboutToShow();
+    auto* web = control<QAction>(QStringLiteral("menuWeb"));
+    EXPECT_EQ(web->text(), "Web: quinigol.ejemplo.es");
+    web->trigger();
+    ASSERT_EQ(navegador.abiertos.size(), 1u);
+    EXPECT_EQ(navegador.abiertos[0], QUrl(QStringLiteral("https://quinigol.ejemplo.es")));
+
+    QString abierto;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            abierto = d->windowTitle();
+            d->reject();
+        }
+    });
+    control<QAction>(QStringLiteral("menuAcercade"))->trigger();
+    EXPECT_EQ(abierto, "Acerca de ...");
 }
 
 }  // namespace

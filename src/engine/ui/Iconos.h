@@ -33,6 +33,7 @@ enum class Icono {
     AbrirPremios,
     GuardarPremios,
     DescargarPremios,
+    Ayuda,
 };
 
 // The desktop's own picture when its icon theme has one under the freedesktop name of the
