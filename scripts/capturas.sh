@@ -103,7 +103,7 @@ abrirEjemplo 2-dialogo-fichero
 
 # 3. Keyboard only: Tab from the "Calcular" image through the Base header and the first team
 # names into the cells of match 1; Space selects "1 0", the cell that keeps the focus frame.
-teclas Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+teclas Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
 foto 3-teclado
 
 # 4. A Yes/No question: "Salir" with the Base unsaved; No (preselected) keeps the program.
@@ -324,5 +324,68 @@ if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name '^Cargar Jor
     "$RAIZ/scripts/pulsar.py" "Volver" "push button"
 else
     echo "No se abre el diálogo de cargar jornada" >&2
+fi
+terminar
+
+# 21. The prize calculator, from the scrutiny's "RESUMEN DE PREMIOS", as it opens and with its
+# download panel shown.
+pantalla 1600x1000
+accesibilidad
+arrancar
+abrirEjemplo "" "$RAIZ/tests/data/directo12.xml"
+teclas alt+d Return
+sleep 1
+pulsar "Escrutador" "push button"
+if escrutinio="$(timeout 10 xdotool search --sync --onlyvisible --name '^ESCRUTAR$')"; then
+    sleep 0.7
+    pulsar "RESUMEN DE PREMIOS" "push button"
+    if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name '^Calculadora de Premios$')"; then
+        fotoDialogo "$dialogo" 21-calculadora-premios
+        pulsar "Cargar desde internet el fichero de premios de una jornada" "push button"
+        sleep 1
+        eval "$(xdotool getwindowgeometry --shell "$dialogo")"
+        import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+            "$DESTINO/21-calculadora-premios-descarga.png"
+        echo "$DESTINO/21-calculadora-premios-descarga.png"
+    else
+        echo "No se abre la calculadora de premios" >&2
+    fi
+else
+    echo "No se abre el escrutinio" >&2
+fi
+terminar
+
+# 22. The settings dialog, from "Configuración ..." in "Utilidades".
+pantalla 1600x1000
+accesibilidad
+arrancar
+pulsar "Configuración ..." "menu item"
+if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name '^Configuraci')"; then
+    fotoDialogo "$dialogo" 22-configuracion
+    "$RAIZ/scripts/pulsar.py" "Cancelar" "push button"
+else
+    echo "No se abre la configuración" >&2
+fi
+
+# 23. Every menu opened, by its Alt shortcut, and the about dialog from "Ayuda".
+numero=1
+for atajo in alt+a alt+d alt+u alt+y; do
+    teclas "$atajo"
+    sleep 0.5
+    import -window root -crop 1000x400+0+0 +repage "$DESTINO/23-menu-$numero.png"
+    echo "$DESTINO/23-menu-$numero.png"
+    xdotool key Escape
+    sleep 0.3
+    numero=$((numero + 1))
+done
+pulsar "Acerca de ..." "menu item"
+if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name '^Acerca de')"; then
+    sleep 1.5
+    eval "$(xdotool getwindowgeometry --shell "$dialogo")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$DESTINO/23-acerca-de.png"
+    echo "$DESTINO/23-acerca-de.png"
+    xdotool windowfocus --sync "$dialogo" key Escape
+else
+    echo "No se abre Acerca de" >&2
 fi
 terminar

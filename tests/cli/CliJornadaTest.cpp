@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "cli/OrdenCli.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ServidorHttpPrueba.h"
 
 namespace velmora {
@@ -14,48 +16,23 @@ namespace {
 
 using pruebas::ServidorHttpPrueba;
 
-QCoreApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "test_cli";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-struct Salida {
-    int estado;
-    QString out;
-    QString err;
-};
+using Salida = pruebas::SalidaOrden;
 
 class CliJornadaTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ini = carpeta.filePath(QStringLiteral("ajustes.ini"));
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[General]\nServicioJornadas=" + servidor.direccion().toUtf8() +
+        ini = pruebas::EscribirFicheroPrueba(
+            carpeta.path(), "ajustes.ini",
+            "[General]\nServicioJornadas=" + servidor.direccion().toUtf8() +
                 "\nLimiteHttpSegundos=5\n");
     }
 
     Salida ejecutar(const QStringList& argumentos) {
-        QProcess proceso;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-        entorno.remove(QStringLiteral("LC_ALL"));
-        entorno.insert(QStringLiteral("HOME"), carpeta.path());
-        entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta.path());
-        proceso.setProcessEnvironment(entorno);
-        proceso.start(QStringLiteral(VELMORA_CLI),
-                      QStringList{QStringLiteral("jornada")} + argumentos);
-        EXPECT_TRUE(proceso.waitForFinished(60000));
-        return {proceso.exitCode(), QString::fromUtf8(proceso.readAllStandardOutput()),
-                QString::fromUtf8(proceso.readAllStandardError())};
+        return pruebas::EjecutarCli(QStringList{QStringLiteral("jornada")} + argumentos,
+                                    carpeta.path());
     }
 
-    struct ConAplicacion {
-        ConAplicacion() { Aplicacion(); }
-    } aplicacion_;
+    pruebas::ConAplicacion aplicacion_;
     QTemporaryDir carpeta;
     ServidorHttpPrueba servidor;
     QString ini;

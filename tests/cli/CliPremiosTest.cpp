@@ -8,24 +8,14 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "cli/OrdenCli.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ServidorHttpPrueba.h"
 
 namespace velmora::pruebas {
 namespace {
 
-QCoreApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "test_cli";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-struct Salida {
-    int estado;
-    QString out;
-    QString err;
-};
+using Salida = SalidaOrden;
 
 const QByteArray kJornada5 =
     "<XML><BASE><Jornadas><Jornada numero='5' Temporada='2018/2019'>"
@@ -52,31 +42,15 @@ class CliPremiosTest : public ::testing::Test {
                            servidor.direccion().toUtf8() + "/premios/\nLimiteHttpSegundos=2\n");
     }
     QString escribir(const char* nombre, const QByteArray& contenido) {
-        const QString ruta = carpeta.filePath(QString::fromLatin1(nombre));
-        QFile f(ruta);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenido);
-        return ruta;
+        return EscribirFicheroPrueba(carpeta.path(), nombre, contenido);
     }
-    Salida ejecutar(QStringList argumentos) {
-        argumentos =
-            QStringList{QStringLiteral("--ajustes"), ini, QStringLiteral("premios")} + argumentos;
-        QProcess proceso;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("LANG"), QStringLiteral("es_ES.UTF-8"));
-        entorno.remove(QStringLiteral("LC_ALL"));
-        entorno.insert(QStringLiteral("HOME"), carpeta.path());
-        entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta.path());
-        proceso.setProcessEnvironment(entorno);
-        proceso.start(QStringLiteral(VELMORA_CLI), argumentos);
-        EXPECT_TRUE(proceso.waitForFinished(60000));
-        return {proceso.exitCode(), QString::fromUtf8(proceso.readAllStandardOutput()),
-                QString::fromUtf8(proceso.readAllStandardError())};
+    Salida ejecutar(const QStringList& argumentos) {
+        return EjecutarCli(
+            QStringList{QStringLiteral("--ajustes"), ini, QStringLiteral("premios")} + argumentos,
+            carpeta.path(), QStringLiteral("es_ES.UTF-8"));
     }
 
-    struct ConAplicacion {
-        ConAplicacion() { Aplicacion(); }
-    } aplicacion_;
+    ConAplicacion aplicacion_;
     QTemporaryDir carpeta;
     ServidorHttpPrueba servidor;
     QString ini;

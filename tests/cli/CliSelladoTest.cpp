@@ -7,7 +7,9 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "cli/OrdenCli.h"
 #include "files/FicheroApuestas.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ServidorHttpPrueba.h"
 
 namespace velmora {
@@ -15,19 +17,7 @@ namespace {
 
 using pruebas::ServidorHttpPrueba;
 
-QCoreApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "test_cli";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
-struct Salida {
-    int estado;
-    QString out;
-    QString err;
-};
+using Salida = pruebas::SalidaOrden;
 
 class CliSelladoTest : public ::testing::Test {
   protected:
@@ -60,24 +50,12 @@ class CliSelladoTest : public ::testing::Test {
     }
 
     Salida sellar(const QStringList& argumentos) {
-        QProcess proceso;
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        entorno.remove(QStringLiteral("LC_ALL"));
-        entorno.insert(QStringLiteral("HOME"), carpeta.path());
-        proceso.setProcessEnvironment(entorno);
-        proceso.start(
-            QStringLiteral(VELMORA_CLI),
-            QStringList{QStringLiteral("sellar"), QStringLiteral("--ajustes"), ini} + argumentos);
-        // The server answers from its own thread while this one waits.
-        EXPECT_TRUE(proceso.waitForFinished(60000));
-        return {proceso.exitCode(), QString::fromUtf8(proceso.readAllStandardOutput()),
-                QString::fromUtf8(proceso.readAllStandardError())};
+        return pruebas::EjecutarCli(
+            QStringList{QStringLiteral("sellar"), QStringLiteral("--ajustes"), ini} + argumentos,
+            carpeta.path(), QStringLiteral("C.UTF-8"));
     }
 
-    struct ConAplicacion {
-        ConAplicacion() { Aplicacion(); }
-    } aplicacion_;
+    pruebas::ConAplicacion aplicacion_;
     QTemporaryDir carpeta;
     ServidorHttpPrueba servidor;
     QString ini;

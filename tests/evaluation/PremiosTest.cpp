@@ -16,6 +16,7 @@
 #include "evaluation/premios/FicheroPremios.h"
 #include "platform/Ajustes.h"
 #include "platform/ClienteHttpQt.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ServidorHttpPrueba.h"
 
 QT_BEGIN_NAMESPACE
@@ -31,14 +32,6 @@ namespace {
 
 const QLocale kEspanol(QLocale::Spanish, QLocale::Spain);
 const QString kHost = QStringLiteral("www.quinigol.example");
-
-QCoreApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "test_premios";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 CamposPremios Campos(std::array<const char*, 5> premios, std::array<const char*, 5> euros) {
     CamposPremios c;
@@ -168,9 +161,7 @@ class DescargaPremiosTest : public ::testing::Test {
     }
     QString url(const char* ruta) const { return servidor.direccion() + QLatin1String(ruta); }
 
-    struct ConAplicacion {
-        ConAplicacion() { Aplicacion(); }
-    } aplicacion_;
+    pruebas::ConAplicacion aplicacion_;
     QTemporaryDir carpeta;
     ServidorHttpPrueba servidor;
     std::unique_ptr<Ajustes> ajustes;

@@ -8,6 +8,7 @@
 #include "files/CargaJornada.h"
 #include "platform/Ajustes.h"
 #include "platform/ClienteHttpQt.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ServidorHttpPrueba.h"
 
 namespace velmora {
@@ -22,14 +23,6 @@ NombresJornada Previos() {
     NombresJornada n;
     for (int t = 0; t < kEquipos; ++t) n[t] = QStringLiteral("Previo %1").arg(t + 1);
     return n;
-}
-
-QCoreApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "test_files";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
 }
 
 class CargaJornadaTest : public ::testing::Test {
@@ -55,9 +48,7 @@ class CargaJornadaTest : public ::testing::Test {
     }
 
     // The application comes first: the server's thread runs an event loop.
-    struct ConAplicacion {
-        ConAplicacion() { Aplicacion(); }
-    } aplicacion_;
+    pruebas::ConAplicacion aplicacion_;
     QTemporaryDir carpeta;
     ServidorHttpPrueba servidor;
     std::unique_ptr<Ajustes> ajustes;

@@ -6,20 +6,13 @@
 
 #include "platform/Ajustes.h"
 #include "platform/ClienteHttpQt.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ServidorHttpPrueba.h"
 
 using namespace velmora;
 using namespace velmora::pruebas;
 
 namespace {
-
-QCoreApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "test_platform";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 class ClienteHttpTest : public ::testing::Test {
   protected:
@@ -31,9 +24,7 @@ class ClienteHttpTest : public ::testing::Test {
     QUrl url(const char* ruta) const { return QUrl(servidor.direccion() + QLatin1String(ruta)); }
 
     // The application comes first: the server's thread runs an event loop.
-    struct ConAplicacion {
-        ConAplicacion() { Aplicacion(); }
-    } aplicacion_;
+    pruebas::ConAplicacion aplicacion_;
     QTemporaryDir carpeta;
     ServidorHttpPrueba servidor;
     std::unique_ptr<Ajustes> ajustes;
@@ -120,7 +111,7 @@ TEST_F(ClienteHttpTest, FailuresComeBackAsANumberAndADescription) {
 }
 
 TEST(ClienteHttp, HttpsHasATlsBackend) {
-    Aplicacion();
+    pruebas::AplicacionPrueba();
     EXPECT_TRUE(QSslSocket::supportsSsl());
 }
 

@@ -13,20 +13,13 @@
 #include "portal/CheckSellado.h"
 #include "portal/CodificarApuestas.h"
 #include "portal/Sellado.h"
+#include "support/AplicacionPrueba.h"
 #include "support/ServidorHttpPrueba.h"
 
 using namespace velmora;
 using namespace velmora::pruebas;
 
 namespace {
-
-QCoreApplication& Aplicacion() {
-    static int argc = 1;
-    static char nombre[] = "test_portal";
-    static char* argv[] = {nombre, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // A store of bets given as twelve goal classes each ("12M0012233 00").
 AlmacenApuestas Apuestas(const std::vector<std::string>& clases) {
@@ -182,9 +175,7 @@ class SelladoTest : public ::testing::Test {
         return p;
     }
 
-    struct ConAplicacion {
-        ConAplicacion() { Aplicacion(); }
-    } aplicacion_;
+    pruebas::ConAplicacion aplicacion_;
     QTemporaryDir carpeta;
     ServidorHttpPrueba servidor;
     std::unique_ptr<Ajustes> ajustes;
