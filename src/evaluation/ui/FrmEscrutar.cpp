@@ -274,12 +274,9 @@ void FrmEscrutar::calculadoraPremios() {
 // The loader fills this dialog's boxes; they reach the combination when the dialog closes, as
 // names typed here do.
 void FrmEscrutar::cargarJornada() {
-    NombresJornada nombres;
-    for (int t = 0; t < kEquipos; ++t) nombres[t] = txtPartido_[t]->text();
     ServiciosJornada servicios{servicios_.mensajes, servicios_.dialogos, servicios_.http,
                                servicios_.ajustes, servicios_.reloj};
-    MostrarCargarJornada(nombres, servicios, this);
-    for (int t = 0; t < kEquipos; ++t) txtPartido_[t]->setText(nombres[t]);
+    MostrarCargarJornada(txtPartido_, servicios, this);
 }
 
 // The winning column is already in the combination; the names typed here go back to the main

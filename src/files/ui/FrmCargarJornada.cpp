@@ -191,4 +191,12 @@ void MostrarCargarJornada(NombresJornada& nombres, ServiciosJornada& servicios, 
     dialogo.exec();
 }
 
+void MostrarCargarJornada(const std::array<CajaEquipo*, kEquipos>& cajas,
+                          ServiciosJornada& servicios, QWidget* padre) {
+    NombresJornada nombres;
+    for (int t = 0; t < kEquipos; ++t) nombres[t] = cajas[t]->text();
+    MostrarCargarJornada(nombres, servicios, padre);
+    for (int t = 0; t < kEquipos; ++t) cajas[t]->setText(nombres[t]);
+}
+
 }  // namespace velmora

@@ -60,4 +60,8 @@ class FrmCargarJornada final : public QDialog {
 // with "&Volver", `nombres` holds what the boxes held.
 void MostrarCargarJornada(NombresJornada& nombres, ServiciosJornada& servicios, QWidget* padre);
 
+// The same over a dialog's own twelve team boxes: they fill the loader and take its names back.
+void MostrarCargarJornada(const std::array<CajaEquipo*, kEquipos>& cajas,
+                          ServiciosJornada& servicios, QWidget* padre);
+
 }  // namespace velmora

@@ -292,12 +292,9 @@ void FrmTrasponerFicheros::inicializarPartidos() {
 
 // The loader fills this dialog's boxes; the main window gets them through "&Volver" as ever.
 void FrmTrasponerFicheros::cargarJornada() {
-    NombresJornada nombres;
-    for (int t = 0; t < kEquipos; ++t) nombres[t] = txtPartido_[t]->text();
     ServiciosJornada servicios{servicios_.mensajes, servicios_.dialogos, servicios_.http,
                                servicios_.ajustes, servicios_.reloj};
-    MostrarCargarJornada(nombres, servicios, this);
-    for (int t = 0; t < kEquipos; ++t) txtPartido_[t]->setText(nombres[t]);
+    MostrarCargarJornada(txtPartido_, servicios, this);
 }
 
 void FrmTrasponerFicheros::volver() {
