@@ -2,6 +2,7 @@
 
 #include "cli/FicherosApuestas.h"
 #include "platform/ClienteHttpQt.h"
+#include "platform/ValoresAjustes.h"
 #include "portal/Sellado.h"
 
 namespace velmora::cli {
@@ -68,7 +69,7 @@ class ComandoSellar final : public Comando {
         const QString codigo = ctx.parser.isSet(kCodigoReceptorSellado)
                                    ? ctx.parser.value(kCodigoReceptorSellado)
                                    : ctx.ajustes.codigoReceptor();
-        if (!CodigoReceptorValido(codigo)) {
+        if (!EsCodigoReceptor(codigo)) {
             ctx.errores << QStringLiteral(
                                "ERROR: El código de receptor debe tener seis cifras. Escríbalo en "
                                "los ajustes (CodigoReceptor) o con --codigo-receptor.")

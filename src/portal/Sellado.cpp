@@ -107,14 +107,6 @@ FinSellado Enviar(const PeticionSellado& peticion, const QString& url, ClienteHt
 
 }  // namespace
 
-bool CodigoReceptorValido(const QString& codigo) {
-    if (codigo.size() != 6) return false;
-    for (const QChar c : codigo) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    }
-    return true;
-}
-
 QUrl DireccionDirectorio(const QString& webProducto) {
     return QUrl(webProducto + QStringLiteral("/xml/registroszubran.xml"));
 }

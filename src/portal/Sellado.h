@@ -51,9 +51,6 @@ enum class FinSellado {
 // Above this many bets the user is asked before anything is sent.
 inline constexpr std::int32_t kMaximoSinPregunta = 5000;
 
-// A receptor code is six decimal digits.
-bool CodigoReceptorValido(const QString& codigo);
-
 // The portal directory's address on the product web site.
 QUrl DireccionDirectorio(const QString& webProducto);
 

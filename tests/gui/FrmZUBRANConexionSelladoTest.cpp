@@ -209,11 +209,13 @@ TEST_F(SelladoVentanaTest, TheImageChecksBeforeOpeningTheDialog) {
     control<QComboBox>(QStringLiteral("cboTipoReduccion"))->setCurrentIndex(0);
     clic(QStringLiteral("lblCalcular"));
     ASSERT_EQ(combinacion().apuestasReducidas.filas(), 2u);
-    // No receptor code yet: the user is sent to the settings instead of to the portal.
+    // No receptor code yet: the user is asked for it instead of being sent to the portal (No).
     EXPECT_EQ(sellar(), QString());
     ASSERT_EQ(mensajes.registro.size(), 1u);
-    EXPECT_EQ(mensajes.registro[0].tipo, Tipo::Error);
-    EXPECT_TRUE(mensajes.registro[0].texto.contains(QStringLiteral("Utilidades > Configuración")));
+    EXPECT_EQ(mensajes.registro[0].tipo, Tipo::Pregunta);
+    EXPECT_TRUE(mensajes.registro[0].texto.startsWith(
+        QStringLiteral("FALTA EL CÓDIGO DE RECEPTOR DE SU ADMINISTRACIÓN (SEIS CIFRAS), NECESARIO "
+                       "PARA SELLAR EN EL PORTAL.")));
 
     ajustes->fijar("CodigoReceptor", QStringLiteral("123456"));
     EXPECT_EQ(sellar(), "Apuestas .......: 2");
