@@ -362,7 +362,8 @@ arrancar
 pulsar "Configuración ..." "menu item"
 if dialogo="$(timeout 10 xdotool search --sync --onlyvisible --name '^Configuraci')"; then
     fotoDialogo "$dialogo" 22-configuracion
-    "$RAIZ/scripts/pulsar.py" "Cancelar" "push button"
+    xdotool windowfocus --sync "$dialogo" key Escape
+    sleep 0.5
 else
     echo "No se abre la configuración" >&2
 fi

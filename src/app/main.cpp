@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #include "engine/ReductorCobertura.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setOrganizationName(QStringLiteral("velmora"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velmora.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     velmora::CargarTraduccionesQt(app);
 
     velmora::Ajustes ajustes;

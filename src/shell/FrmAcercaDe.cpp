@@ -16,9 +16,9 @@ namespace {
 
 constexpr int kAncho = 420;
 constexpr int kAlto = 260;
-// About 60 frames a second: the stars move smoothly and the dialog leaves the processor idle
-// between frames.
-constexpr int kMilisegundosPorFotograma = 16;
+// A frame every 4 ms: a star moves at most three quarters of a pixel a frame, so this pace is
+// what lets the bigger ones cross the dialog in a few seconds; 151 circles a frame cost little.
+constexpr int kMilisegundosPorFotograma = 4;
 
 QLabel* Etiqueta(const QString& nombre, const QString& texto, int puntos, bool negrita,
                  QWidget* padre) {
@@ -83,6 +83,7 @@ FrmAcercaDe::FrmAcercaDe(const Ajustes& ajustes, Navegador& navegador, QWidget* 
     columna->addWidget(enlace);
     columna->addStretch();
 
+    reloj_.setTimerType(Qt::PreciseTimer);
     reloj_.setInterval(kMilisegundosPorFotograma);
     connect(&reloj_, &QTimer::timeout, this, [this] {
         campo_->avanzar();
