@@ -23,6 +23,7 @@
 #include "engine/ui/CajaEquipo.h"
 #include "engine/ui/CajaNumerica.h"
 #include "engine/ui/Celda.h"
+#include "engine/ui/Graficos.h"
 #include "evaluation/ui/DialogosEvaluacion.h"
 #include "files/AbrirGuardarBase.h"
 #include "files/FicheroARN.h"
@@ -87,6 +88,12 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
     inferior->addWidget(crearContadores());
     columna->addLayout(inferior);
     columna->addWidget(crearOpcionesAvanzadas());
+    // The best size after each cycle of a reduction, shown once a run has cycles to show.
+    grfReduccion_ =
+        Grafico::Crear(QStringLiteral("grfReduccion"), QStringLiteral("Mejor reducción por ciclo"));
+    grfReduccion_->setFixedHeight(180);
+    grfReduccion_->hide();
+    columna->addWidget(grfReduccion_);
     auto* central = new QWidget(this);
     auto* centro = new QHBoxLayout(central);
     centro->setContentsMargins(6, 6, 6, 6);
@@ -163,12 +170,18 @@ QToolButton* FrmPrincipal::crearImagen(const QString& nombre, Icono icono, const
 
 void FrmPrincipal::calcular() {
     if (combinacion_.indicadores.ocupado) return;
-    ProgresoVentana progreso(combinacion_, [this] {
-        refrescarIndicadores();
-        refrescarContadores();
-    });
+    evolucion_.clear();
+    mostrarEvolucion();
+    ProgresoVentana progreso(
+        combinacion_,
+        [this] {
+            refrescarIndicadores();
+            refrescarContadores();
+        },
+        [this] { anotarCiclo(); });
     NotificadorVentana notificador(servicios_.mensajes, [this] { refrescar(); });
     Calcular(combinacion_, servicios_.reductores, progreso, notificador);
+    mostrarEvolucion();
     refrescar();
 }
 

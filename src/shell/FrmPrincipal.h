@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QMainWindow>
+#include <QPointF>
 #include <array>
 #include <vector>
 
@@ -51,6 +54,8 @@ class FrmPrincipal final : public QMainWindow {
     // Construction, one panel each.
     void crearMenus();
     void ponerMarcos();
+    void anotarCiclo();
+    void mostrarEvolucion();
     void ponerAtajoAutor();
     QAction* crearMenuAyuda();
     void abrirAyuda();
@@ -153,6 +158,9 @@ class FrmPrincipal final : public QMainWindow {
     std::array<QCheckBox*, kTiposFiltro> chkFiltros_{};
 
     QFrame* picFondoProgressBar_ = nullptr;
+    QWidget* grfReduccion_ = nullptr;
+    QList<QPointF> evolucion_;  // (cycle, best size) of the running or last reduction
+    QElapsedTimer ultimoGrafico_;
     QLabel* lblProgressBar_ = nullptr;
     QToolButton* cmdDetener_ = nullptr;
 };

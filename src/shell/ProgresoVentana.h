@@ -14,12 +14,14 @@ namespace velmora {
 // milliseconds; a stop request is honoured at the first yield after the click.
 class ProgresoVentana final : public Progreso {
   public:
-    ProgresoVentana(Combinacion& combinacion, std::function<void()> refrescar);
+    ProgresoVentana(Combinacion& combinacion, std::function<void()> refrescar,
+                    std::function<void()> finCiclo = {});
     bool ceder(PuntoCesion punto) override;
 
   private:
     Combinacion& combinacion_;
     std::function<void()> refrescar_;
+    std::function<void()> finCiclo_;  // at the end of every cycle, before any throttling
     QElapsedTimer desdeUltimaVez_;
 };
 

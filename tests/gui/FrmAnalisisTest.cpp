@@ -4,13 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
+#include "engine/ui/Graficos.h"
 #include "evaluation/ui/FrmAnalisis.h"
 #include "files/InformeAnalisis.h"
 #include "gui/VentanaPrueba.h"
@@ -101,6 +102,15 @@ TEST_F(FrmAnalisisTest, ShowsCountsThenPercentagesAndTheReportFollowsTheScreen) 
     EXPECT_EQ(celda(1, 2), "");
     EXPECT_EQ(fondo(1, 1), QColor(255, 255, 128));
     EXPECT_EQ(fondo(1, 2), QColor(Qt::white));
+
+    // The chart: one segment per Resultado some bet holds, in percent of each match's bets.
+    const QList<QList<double>> barras =
+        Grafico::Valores(dialogo->findChild<QWidget*>(QStringLiteral("grfAnalisis")));
+    ASSERT_EQ(barras.size(), 8);  // 0-0, 0-1, 0-2, 0-M, 1-0, 1-1, 1-2 and M-M
+    EXPECT_EQ(barras[0], (QList<double>{87.5, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(barras[1], (QList<double>{0, 100, 0, 0, 0, 0}));
+    EXPECT_EQ(barras[6], (QList<double>{0, 0, 0, 0, 0, 12.5}));
+    EXPECT_EQ(barras[7], (QList<double>{12.5, 0, 0, 0, 0, 0}));
 
     pulsar("cmdSwitch");
     EXPECT_EQ(cmdSwitch->text(), "Nº");

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "engine/Calcular.h"
+#include "engine/ui/Graficos.h"
 #include "evaluation/ReferenciaGarantias.h"
 #include "evaluation/TextosGarantias.h"
 #include "evaluation/ui/FrmGarantias.h"
@@ -126,6 +127,13 @@ TEST_F(FrmGarantiasTest, ShowsTheTableTheSummaryAndTheReportOfTheEngine) {
     EXPECT_EQ(texto(QStringLiteral("lblde6_6")), "1-1");
     EXPECT_EQ(control(QStringLiteral("lblde5_1"))->toolTip(), "1-1");
     EXPECT_EQ(texto(QStringLiteral("lblde1_1")), "");
+    // The chart beside the summary: the share of columns in each best-hit category, 6 to 0.
+    QWidget* grafico = control<QWidget>(QStringLiteral("grfGarantias"));
+    QList<double> partes;
+    for (int b = kPartidos; b >= 0; --b)
+        partes << 100.0 * double(tabla.cuenta[b]) / double(tabla.n);
+    EXPECT_EQ(Grafico::Valores(grafico), QList<QList<double>>{partes});
+    EXPECT_TRUE(grafico->accessibleDescription().startsWith(QStringLiteral("6: 3,1 %; 5: ")));
 
     pulsar(QStringLiteral("cmdVerInformeTabulado"));
     ASSERT_EQ(visor.mostrados.size(), 1u);
@@ -139,6 +147,7 @@ TEST_F(FrmGarantiasTest, ShowsTheTableTheSummaryAndTheReportOfTheEngine) {
     EXPECT_EQ(resumen(), "");
     EXPECT_EQ(texto(QStringLiteral("lblApu6")), "");
     EXPECT_EQ(texto(QStringLiteral("lblde6_6")), "");
+    EXPECT_TRUE(Grafico::Valores(grafico).isEmpty());
     pulsar(QStringLiteral("cmdVerInformeTabulado"));
     EXPECT_EQ(mensajes.registro.size(), 2u);
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "engine/ReductorCobertura.h"
+#include "engine/ui/Graficos.h"
 #include "gui/VentanaPrueba.h"
 
 namespace velmora::pruebas {
@@ -138,6 +140,35 @@ TEST_F(ShellTest, HelpWebAndAboutCommands) {
     });
     control<QAction>(QStringLiteral("menuAcercade"))->trigger();
     EXPECT_EQ(abierto, "Acerca de ...");
+}
+
+// A reduction with cycles draws its best size per cycle once it has two cycles to show; the
+// chart ends at the size the counter shows and never goes up.
+TEST_F(ShellTest, AReductionWithCyclesChartsItsBestSizePerCycle) {
+    ReductorTrebol trebol;
+    ventana.reset();
+    reductores.trebol = &trebol;
+    SetUp();
+    QWidget* grafico = control(QStringLiteral("grfReduccion"));
+    EXPECT_FALSE(grafico->isVisible());
+    for (int m = 1; m <= kPartidos; ++m)
+        for (int r = 0; r < 3; ++r) clic(QStringLiteral("lblPartido%1(%2)").arg(m).arg(r));
+    combinacion().ajustes.porcentaje = "100";
+    ventana->refrescar();
+    QTimer::singleShot(1500, ventana.get(), [&] { clic(QStringLiteral("cmdDetener")); });
+    clic(QStringLiteral("imgCalcular"));
+
+    ASSERT_TRUE(grafico->isVisible());
+    const QList<QList<double>> serie = Grafico::Valores(grafico);
+    ASSERT_EQ(serie.size(), 1);
+    ASSERT_GE(serie[0].size(), 2);
+    for (qsizetype i = 1; i < serie[0].size(); ++i) EXPECT_LE(serie[0][i], serie[0][i - 1]);
+    EXPECT_EQ(serie[0].last(), double(combinacion().contadores.reducidas));
+
+    // A run without cycles has nothing to chart.
+    clic(QStringLiteral("chkActivarCiclos"));
+    clic(QStringLiteral("imgCalcular"));
+    EXPECT_FALSE(grafico->isVisible());
 }
 
 }  // namespace

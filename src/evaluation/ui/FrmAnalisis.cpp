@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/ui/Graficos.h"
 #include "engine/ui/Iconos.h"
 #include "engine/ui/NombreMatriz.h"
 #include "files/InformeAnalisis.h"
@@ -114,10 +115,42 @@ FrmAnalisis::FrmAnalisis(const Combinacion& combinacion, std::int32_t apuestasAc
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(lblTitulo);
     columna->addLayout(rejilla);
+    // The same frequencies as bars: each match's bets split by Resultado.
+    grfAnalisis_ = Grafico::Crear(QStringLiteral("grfAnalisis"),
+                                  QStringLiteral("Reparto de las apuestas de cada partido"), this);
+    grfAnalisis_->setFixedHeight(260);
+    columna->addWidget(grfAnalisis_);
     columna->addLayout(botones);
     columna->setSizeConstraint(QLayout::SetFixedSize);
 
     mostrarCeldas();
+    mostrarGrafico();
+}
+
+// Only the Resultados some bet holds get a segment (and a line in the legend). Each home goal
+// class has a hue of its own, and the away class makes it lighter, so the segments of one home
+// score read as one family.
+void FrmAnalisis::mostrarGrafico() {
+    static const int kTonos[] = {210, 120, 30, 0};
+    QStringList partidos;
+    for (int m = 0; m < kPartidos; ++m) partidos << QStringLiteral("Partido %1").arg(m + 1);
+    QStringList nombres;
+    QList<QList<double>> valores;
+    QList<QColor> colores;
+    for (int c = 0; c < kResultados; ++c) {
+        QList<double> fila;
+        bool alguna = false;
+        for (int m = 0; m < kPartidos; ++m) {
+            const std::uint32_t cuenta = frecuencias_[m][c];
+            alguna = alguna || cuenta > 0;
+            fila << (apuestas_ > 0 ? 100.0 * cuenta / apuestas_ : 0.0);
+        }
+        if (!alguna) continue;
+        nombres << QString::fromStdString(TextoGuion(static_cast<Resultado>(c + 1)));
+        valores << fila;
+        colores << QColor::fromHsl(kTonos[c / 4], 170, 70 + 40 * (c % 4));
+    }
+    Grafico::BarrasApiladas(grfAnalisis_, partidos, nombres, valores, colores);
 }
 
 void FrmAnalisis::cambiarModo() {

@@ -23,6 +23,7 @@ class FrmAnalisis final : public QDialog {
   private:
     void cambiarModo();  // cmdSwitch
     void mostrarCeldas();
+    void mostrarGrafico();
     void verInformeAnalisis();  // cmdVerAnalisis
 
     ServiciosEvaluacion& servicios_;
@@ -31,6 +32,7 @@ class FrmAnalisis final : public QDialog {
     bool porcentajes_ = false;
     std::array<std::array<QLabel*, kResultados>, kPartidos> celdas_{};
     QPushButton* cmdSwitch_ = nullptr;
+    QWidget* grfAnalisis_ = nullptr;
 };
 
 }  // namespace velmora

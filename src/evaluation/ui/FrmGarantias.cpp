@@ -17,6 +17,7 @@
 #include <new>
 
 #include "engine/Expansion.h"
+#include "engine/ui/Graficos.h"
 #include "engine/ui/Iconos.h"
 #include "engine/ui/NombreMatriz.h"
 #include "evaluation/TextosGarantias.h"
@@ -270,7 +271,14 @@ void FrmGarantias::crearControles() {
     columna->addLayout(botones);
     columna->addWidget(picVentanaGarantias_);
     columna->addWidget(resultados_);
-    columna->addWidget(txtResumen_);
+    // The share of the compared columns in each best-hit category, beside the summary.
+    grfGarantias_ = Grafico::Crear(QStringLiteral("grfGarantias"),
+                                   QStringLiteral("Columnas según su mejor acierto"), this);
+    grfGarantias_->setMinimumSize(330, 200);
+    auto* inferior = new QHBoxLayout;
+    inferior->addWidget(txtResumen_, 1);
+    inferior->addWidget(grfGarantias_);
+    columna->addLayout(inferior);
 }
 
 // The sizes the titles show. With a Base from file the total is the expansion of the Base grid;
@@ -327,6 +335,7 @@ void FrmGarantias::limpiarResultados() {
         }
     }
     txtResumen_->clear();
+    Grafico::Vaciar(grfGarantias_);
 }
 
 const AlmacenApuestas* FrmGarantias::comparadas(std::size_t& n) {
@@ -405,6 +414,15 @@ void FrmGarantias::mostrar(const TablaGarantias& tabla) {
         }
     }
     txtResumen_->setPlainText(Lineas(ResumenGarantias(tabla, decimal)));
+
+    QStringList categorias;
+    QList<double> porcentajes;
+    for (int b = kPartidos; b >= 0; --b) {
+        categorias << QString::number(b);
+        porcentajes << (tabla.n > 0 ? 100.0 * double(tabla.cuenta[b]) / double(tabla.n) : 0.0);
+    }
+    Grafico::Barras(grfGarantias_, categorias, porcentajes, QStringLiteral("Mejor acierto"),
+                    QStringLiteral("% de columnas"));
 }
 
 // While it runs only the stop button works; the dialog's close box never does.

@@ -65,6 +65,7 @@ class FrmGarantias final : public QDialog {
     QWidget* pista_ = nullptr;
     QLabel* lblProgressBar_ = nullptr;
     QPlainTextEdit* txtResumen_ = nullptr;
+    QWidget* grfGarantias_ = nullptr;
     std::array<QLabel*, 7> lblApu_{};
     std::array<QLabel*, 7> lblPor_{};
     std::array<std::array<QLabel*, 7>, 7> lblde_{};

@@ -1,0 +1,191 @@
+#include "engine/ui/Graficos.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalStackedBarSeries>
+#include <QLineSeries>
+#include <QLocale>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+QChart* Lienzo(QWidget* grafico) {
+    return static_cast<QChartView*>(grafico)->chart();
+}
+
+// A new plot replaces the old one whole: series and axes.
+void Limpiar(QChart* lienzo) {
+    lienzo->removeAllSeries();
+    for (QAbstractAxis* eje : lienzo->axes()) {
+        lienzo->removeAxis(eje);
+        delete eje;
+    }
+}
+
+QString Numero(double valor) {
+    return QLocale().toString(valor, 'f', valor == std::floor(valor) ? 0 : 1);
+}
+
+// What a screen reader says of the chart: its title, then each series with its values.
+void Describir(QWidget* grafico, const QStringList& categorias, const QStringList& nombres,
+               const QList<QList<double>>& valores, const QString& unidad) {
+    QStringList partes;
+    for (qsizetype s = 0; s < valores.size(); ++s) {
+        QStringList celdas;
+        for (qsizetype i = 0; i < valores[s].size(); ++i) {
+            celdas << categorias.value(i) + QStringLiteral(": ") + Numero(valores[s][i]) + unidad;
+        }
+        const QString nombre = nombres.value(s);
+        partes << (nombre.isEmpty() ? QString() : nombre + QStringLiteral(" — ")) +
+                      celdas.join(QStringLiteral("; "));
+    }
+    grafico->setAccessibleDescription(partes.join(QStringLiteral(". ")));
+}
+
+}  // namespace
+
+QWidget* Grafico::Crear(const QString& nombre, const QString& titulo, QWidget* padre) {
+    auto* lienzo = new QChart;
+    lienzo->setTitle(titulo);
+    lienzo->setAnimationOptions(QChart::NoAnimation);
+    lienzo->legend()->setVisible(false);
+    lienzo->setMargins(QMargins(2, 2, 2, 2));
+    lienzo->setBackgroundRoundness(0);
+    auto* vista = new QChartView(lienzo, padre);
+    vista->setObjectName(nombre);
+    vista->setRenderHint(QPainter::Antialiasing);
+    vista->setAccessibleName(titulo);
+    vista->setFocusPolicy(Qt::NoFocus);
+    return vista;
+}
+
+void Grafico::Barras(QWidget* grafico, const QStringList& categorias, const QList<double>& valores,
+                     const QString& ejeX, const QString& ejeY) {
+    QChart* lienzo = Lienzo(grafico);
+    Limpiar(lienzo);
+    auto* conjunto = new QBarSet(ejeY);
+    for (double v : valores) *conjunto << v;
+    conjunto->setLabelColor(Qt::black);
+    auto* serie = new QBarSeries;
+    serie->append(conjunto);
+    serie->setLabelsVisible(true);
+    serie->setLabelsFormat(QStringLiteral("@value"));
+    serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    lienzo->addSeries(serie);
+    auto* x = new QBarCategoryAxis;
+    x->append(categorias);
+    x->setTitleText(ejeX);
+    lienzo->addAxis(x, Qt::AlignBottom);
+    serie->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, 100);
+    y->setTickCount(6);
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTitleText(ejeY);
+    lienzo->addAxis(y, Qt::AlignLeft);
+    serie->attachAxis(y);
+    Describir(grafico, categorias, {}, {valores}, QStringLiteral(" %"));
+}
+
+void Grafico::BarrasApiladas(QWidget* grafico, const QStringList& categorias,
+                             const QStringList& series, const QList<QList<double>>& valores,
+                             const QList<QColor>& colores) {
+    QChart* lienzo = Lienzo(grafico);
+    Limpiar(lienzo);
+    auto* serie = new QHorizontalStackedBarSeries;
+    for (qsizetype s = 0; s < series.size(); ++s) {
+        auto* conjunto = new QBarSet(series[s]);
+        for (double v : valores.value(s)) *conjunto << v;
+        if (s < colores.size()) {
+            conjunto->setColor(colores[s]);
+            conjunto->setBorderColor(colores[s].darker(130));
+        }
+        serie->append(conjunto);
+    }
+    lienzo->addSeries(serie);
+    auto* y = new QBarCategoryAxis;
+    y->append(categorias);
+    lienzo->addAxis(y, Qt::AlignLeft);
+    serie->attachAxis(y);
+    auto* x = new QValueAxis;
+    x->setRange(0, 100);
+    x->setTickCount(6);
+    x->setLabelFormat(QStringLiteral("%d %%"));
+    lienzo->addAxis(x, Qt::AlignBottom);
+    serie->attachAxis(x);
+    lienzo->legend()->setVisible(true);
+    lienzo->legend()->setAlignment(Qt::AlignRight);
+    Describir(grafico, categorias, series, valores, QStringLiteral(" %"));
+}
+
+void Grafico::Linea(QWidget* grafico, const QList<QPointF>& puntos, const QString& ejeX,
+                    const QString& ejeY) {
+    QChart* lienzo = Lienzo(grafico);
+    Limpiar(lienzo);
+    auto* serie = new QLineSeries;
+    serie->append(puntos);
+    serie->setPointsVisible(true);
+    lienzo->addSeries(serie);
+    double xMax = 1, yMin = 0, yMax = 1;
+    if (!puntos.isEmpty()) {
+        xMax = std::max(1.0, puntos.last().x());
+        const auto [menor, mayor] =
+            std::minmax_element(puntos.begin(), puntos.end(),
+                                [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+        yMin = menor->y();
+        yMax = mayor->y();
+    }
+    const double holgura = std::max(1.0, std::ceil((yMax - yMin) * 0.1));
+    auto* x = new QValueAxis;
+    x->setRange(puntos.isEmpty() ? 0 : puntos.first().x(), xMax);
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setTitleText(ejeX);
+    lienzo->addAxis(x, Qt::AlignBottom);
+    serie->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(std::max(0.0, yMin - holgura), yMax + holgura);
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTitleText(ejeY);
+    lienzo->addAxis(y, Qt::AlignLeft);
+    serie->attachAxis(y);
+    QStringList xs;
+    QList<double> ys;
+    for (const QPointF& p : puntos) {
+        xs << Numero(p.x());
+        ys << p.y();
+    }
+    Describir(grafico, xs, {}, {ys}, QString());
+}
+
+void Grafico::Vaciar(QWidget* grafico) {
+    Limpiar(Lienzo(grafico));
+    grafico->setAccessibleDescription({});
+}
+
+QList<QList<double>> Grafico::Valores(const QWidget* grafico) {
+    QList<QList<double>> valores;
+    const QChart* lienzo = static_cast<const QChartView*>(grafico)->chart();
+    for (QAbstractSeries* serie : lienzo->series()) {
+        if (auto* barras = qobject_cast<QAbstractBarSeries*>(serie)) {
+            for (QBarSet* conjunto : barras->barSets()) {
+                QList<double> fila;
+                for (int i = 0; i < conjunto->count(); ++i) fila << conjunto->at(i);
+                valores << fila;
+            }
+        } else if (auto* linea = qobject_cast<QLineSeries*>(serie)) {
+            QList<double> fila;
+            for (const QPointF& p : linea->points()) fila << p.y();
+            valores << fila;
+        }
+    }
+    return valores;
+}
+
+}  // namespace velmora
