@@ -96,7 +96,7 @@ TEST_F(EntradasGrandesTest, RunningOutOfMemoryOutsideCalcularEndsInAMessage) {
         clic(QStringLiteral("cmdAbrirBASE"));
         return mensajes.registro.empty() ? QString() : mensajes.registro.back().texto;
     });
-    EXPECT_EQ(mostrado, "ERROR: No hay memoria suficiente para completar la orden.");
+    EXPECT_EQ(mostrado.toStdString(), "ERROR: No hay memoria suficiente para completar la orden.");
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(FicherosNoSePierdenTest, AFailedSaveKeepsThePreviousFileAndTellsItsCause)
             const QString esperado = caso.mensaje.contains(QLatin1String("%1"))
                                          ? caso.mensaje.arg(CausaFallo(fallo, destino()))
                                          : caso.mensaje;
-            EXPECT_EQ(mostrado, esperado);
+            EXPECT_EQ(mostrado.toStdString(), esperado.toStdString());
             QFile f(ruta);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll(), "anterior");
