@@ -2,14 +2,12 @@
 // command that runs out of memory ends in a message, not in the end of the program.
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QFile>
-#include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
-#include "files/FicheroARN.h"
 #include "gui/VentanaPrueba.h"
 #include "support/FalloEscritura.h"
 
