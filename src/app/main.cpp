@@ -11,10 +11,11 @@
 #include "platform/ui/MensajesQt.h"
 #include "platform/ui/NavegadorQt.h"
 #include "platform/ui/VisorTextoQt.h"
+#include "shell/AplicacionVelmora.h"
 #include "shell/FrmPrincipal.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    velmora::AplicacionVelmora app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
     QApplication::setOrganizationName(QStringLiteral("velmora"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

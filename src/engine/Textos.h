@@ -28,6 +28,8 @@ inline constexpr const char* kTotalRepetidas = "TOTAL apuestas repetidas: ";
 inline constexpr const char* kErrorMemoria =
     "ERROR: No hay memoria suficiente para calcular el sistema. La combinación anterior se "
     "conserva.";
+inline constexpr const char* kErrorMemoriaOrden =
+    "ERROR: No hay memoria suficiente para completar la orden.";
 inline constexpr const char* kErrorReductor = "ERROR: El reductor elegido no está disponible.";
 inline constexpr const char* kObtenidaEnCiclo = "Obtenida en el ciclo: ";
 inline constexpr const char* kUltimaSemilla = "Ultima semilla: ";

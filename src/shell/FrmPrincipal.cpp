@@ -37,6 +37,7 @@
 #include "filters/ui/EditoresFiltro.h"
 #include "platform/Formato.h"
 #include "platform/ui/FrmConfiguracion.h"
+#include "shell/AplicacionVelmora.h"
 #include "shell/ProgresoVentana.h"
 
 namespace velmora {
@@ -112,9 +113,19 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
     // zero, which the window starts with.
     formulario->setFixedWidth(formulario->minimumSizeHint().width());
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { salidaConfirmada_ = true; });
+    // A command given up for want of memory leaves the window as far as it got; say so and
+    // show that state.
+    if (AplicacionVelmora* app = AplicacionVelmora::actual()) {
+        app->alFaltarMemoria([this] {
+            servicios_.mensajes.error(QString::fromUtf8(textos::kErrorMemoriaOrden));
+            refrescar();
+        });
+    }
 }
 
-FrmPrincipal::~FrmPrincipal() = default;
+FrmPrincipal::~FrmPrincipal() {
+    if (AplicacionVelmora* app = AplicacionVelmora::actual()) app->alFaltarMemoria({});
+}
 
 void FrmPrincipal::crearMenus() {
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));

@@ -20,8 +20,15 @@
 #include "files/FicheroApuestas.h"
 #include "files/InformeAnalisis.h"
 #include "filters/RecorridoPorRegistros.h"
+#include "support/FalloEscritura.h"
 
 namespace {
+
+using velmora::pruebas::AplicarFallo;
+using velmora::pruebas::CausaFallo;
+using velmora::pruebas::FalloEscritura;
+using velmora::pruebas::NombreFallo;
+using velmora::pruebas::PrepararCarpeta;
 
 struct Resultado {
     int salida;
@@ -496,29 +503,55 @@ TEST_F(CliTest, FileErrorsNameTheirCause) {
     }
 }
 
-// A folder the user may not write into: the file in it stays as it was. Run as another user
-// when the tests run as root, who may write anywhere.
-TEST_F(CliTest, AReadOnlyFolderIsToldAndItsFileKept) {
-    const QString solo = carpeta.filePath(QStringLiteral("solo"));
-    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("solo")));
-    const QString salida = crear(QStringLiteral("solo/r.txt"), "anterior");
-    ASSERT_EQ(chmod(QFile::encodeName(salida).constData(), 0666), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(solo).constData(), 0555), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(carpeta.path()).constData(), 0755), 0);
-    const Resultado r = ejecutar(
-        {QStringLiteral("calcular"), dato("directo12.xml"), QStringLiteral("--salida"), salida},
-        QStringLiteral("C"), [] {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-        });
-    chmod(QFile::encodeName(solo).constData(), 0755);
-    ASSERT_NE(r.salida, 99) << "cannot run as another user";
-    EXPECT_EQ(r.salida, 1);
-    EXPECT_TRUE(r.err.endsWith(
-        QStringLiteral("ERROR AL GUARDAR EL FICHERO (no hay permiso para escribir en la carpeta "
-                       "%1)\n")
-            .arg(solo)))
-        << r.err.toStdString();
-    EXPECT_EQ(leer(salida), "anterior");
+// Every kind of file the tool writes, where the write fails: a folder the user may not write
+// into, a disk that fills up. The file that was there stays whole and the cause is told.
+TEST_F(CliTest, AFailedWriteKeepsThePreviousFileOfEveryKind) {
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("CodigoReceptor=123456\n");
+    }
+    const QString entrada = crear(QStringLiteral("entrada.txt"), "00,0M,12,21,M0,MM\r\n");
+    const QString destino = carpeta.filePath(QStringLiteral("destino"));
+    struct Caso {
+        const char* tipo;
+        QString fichero;
+        QStringList argumentos;  // the output's path goes last
+    };
+    const QStringList calcular = {QStringLiteral("--ajustes"), ini, QStringLiteral("calcular"),
+                                  dato("directo12.xml")};
+    const QStringList convertir = {QStringLiteral("--ajustes"), ini, QStringLiteral("convertir"),
+                                   entrada};
+    const Caso casos[] = {
+        {"reducidas ASCII", QStringLiteral("r.txt"), calcular + QStringList{"--salida"}},
+        {"reducidas .ARN", QStringLiteral("r.ARN"), calcular + QStringList{"--salida"}},
+        {"condicionadas ASCII", QStringLiteral("c.txt"), calcular + QStringList{"--condicionadas"}},
+        {"convertir a ASCII", QStringLiteral("v.txt"), convertir},
+        {"convertir a .ARN", QStringLiteral("v.ARN"), convertir},
+    };
+    for (const FalloEscritura fallo :
+         {FalloEscritura::CarpetaSoloLectura, FalloEscritura::DiscoLleno}) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.tipo) + ", " + NombreFallo(fallo));
+            const QString salida =
+                PrepararCarpeta(carpeta.path(), destino, caso.fichero, "anterior", fallo);
+            const Resultado r =
+                ejecutar(caso.argumentos + QStringList{salida}, QStringLiteral("C"), [fallo] {
+                    if (!AplicarFallo(fallo)) _exit(99);
+                });
+            chmod(QFile::encodeName(destino).constData(), 0755);
+            ASSERT_NE(r.salida, 99) << "the fault could not be set up";
+            EXPECT_EQ(r.salida, 1);
+            EXPECT_TRUE(r.err.endsWith(QStringLiteral("ERROR AL GUARDAR EL FICHERO (") +
+                                       CausaFallo(fallo, destino) + QStringLiteral(")\n")))
+                << r.err.toStdString();
+            EXPECT_EQ(leer(salida), "anterior");
+            EXPECT_EQ(QDir(destino).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{caso.fichero})
+                << "a temporary was left behind";
+            QFile::remove(salida);
+        }
+    }
 }
 
 // The analysis prints the report the dialog writes, in the numbers of the user's locale.
