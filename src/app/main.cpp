@@ -33,8 +33,8 @@ int main(int argc, char* argv[]) {
 
     velmora::Reductor007R r007;
     velmora::ReductorTrebol trebol;
-    velmora::FrmPrincipal ventana(
-        velmora::Servicios{mensajes, dialogos, visor, navegador, ajustes, http, reloj, {&r007, &trebol}});
+    velmora::FrmPrincipal ventana(velmora::Servicios{
+        mensajes, dialogos, visor, navegador, ajustes, http, reloj, {&r007, &trebol}});
     ventana.show();
     return QApplication::exec();
 }

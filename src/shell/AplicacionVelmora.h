@@ -16,14 +16,17 @@ class AplicacionVelmora : public QApplication {
     bool notify(QObject* receptor, QEvent* evento) override;
 
     // What to do once a command was given up for want of memory; the main window tells the
-    // user and shows its state again. Without it the failure is only swallowed.
-    void alFaltarMemoria(std::function<void()> accion);
+    // user and shows its state again. The argument says whether nothing else is running: the
+    // failed command was the outermost one, not one started from inside another's wait, so a
+    // busy state it had set belongs to nobody any more. Without it the failure is only swallowed.
+    void alFaltarMemoria(std::function<void(bool nadaEnCurso)> accion);
 
     // The running AplicacionVelmora, or none when another application object runs.
     static AplicacionVelmora* actual();
 
   private:
-    std::function<void()> alFaltarMemoria_;
+    std::function<void(bool)> alFaltarMemoria_;
+    int profundidad_ = 0;  // events being delivered, one inside another
 };
 
 }  // namespace velmora

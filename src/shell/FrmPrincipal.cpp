@@ -116,7 +116,14 @@ FrmPrincipal::FrmPrincipal(Servicios servicios, QWidget* padre)
     // A command given up for want of memory leaves the window as far as it got; say so and
     // show that state.
     if (AplicacionVelmora* app = AplicacionVelmora::actual()) {
-        app->alFaltarMemoria([this] {
+        app->alFaltarMemoria([this](bool nadaEnCurso) {
+            // A command that marked the window busy (an .ARN save, an import) and was given
+            // up leaves no one to end that state: the window would stay disabled for good.
+            if (nadaEnCurso) {
+                combinacion_.indicadores.ocupado = false;
+                combinacion_.indicadores.barra = 0;
+                combinacion_.peticionDetener = true;
+            }
             servicios_.mensajes.error(QString::fromUtf8(textos::kErrorMemoriaOrden));
             refrescar();
         });

@@ -91,8 +91,16 @@ TEST_F(EntradasGrandesTest, RunningOutOfMemoryOutsideCalcularEndsInAMessage) {
         if (EspacioActual() == 0 || setrlimit(RLIMIT_AS, &limite) != 0) {
             return QStringLiteral("<sin límite de memoria>");
         }
+        // As a command that marked the window busy before it failed would leave it: the
+        // window must not stay disabled for good.
+        combinacion().indicadores.ocupado = true;
         clic(QStringLiteral("cmdAbrirBASE"));
-        return mensajes.registro.empty() ? QString() : mensajes.registro.back().texto;
+        QString visto = mensajes.registro.empty() ? QString() : mensajes.registro.back().texto;
+        if (combinacion().indicadores.ocupado ||
+            !control(QStringLiteral("imgCalcular"))->isEnabled()) {
+            visto += QStringLiteral(" [sigue ocupada]");
+        }
+        return visto;
     });
     EXPECT_EQ(mostrado.toStdString(), "ERROR: No hay memoria suficiente para completar la orden.");
 }
