@@ -49,6 +49,23 @@ void Describir(QWidget* grafico, const QStringList& categorias, const QStringLis
     grafico->setAccessibleDescription(partes.join(QStringLiteral(". ")));
 }
 
+// About five ticks on round whole numbers (1, 2 or 5 times a power of ten apart), whatever the
+// span.
+void Escala(QValueAxis* eje, double desde, double hasta) {
+    const double bruto = std::max(1.0, (hasta - desde) / 5.0);
+    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    double paso = potencia;
+    for (double factor : {2.0, 5.0, 10.0}) {
+        if (paso >= bruto) break;
+        paso = factor * potencia;
+    }
+    eje->setRange(desde, hasta);
+    eje->setTickType(QValueAxis::TicksDynamic);
+    eje->setTickAnchor(0);
+    eje->setTickInterval(paso);
+    eje->setLabelFormat(QStringLiteral("%d"));
+}
+
 }  // namespace
 
 QWidget* Grafico::Crear(const QString& nombre, const QString& titulo, QWidget* padre) {
@@ -112,6 +129,7 @@ void Grafico::BarrasApiladas(QWidget* grafico, const QStringList& categorias,
     lienzo->addSeries(serie);
     auto* y = new QBarCategoryAxis;
     y->append(categorias);
+    y->setReverse(true);  // the first category on top, as a table reads
     lienzo->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
     auto* x = new QValueAxis;
@@ -125,17 +143,39 @@ void Grafico::BarrasApiladas(QWidget* grafico, const QStringList& categorias,
     Describir(grafico, categorias, series, valores, QStringLiteral(" %"));
 }
 
+// The chart is redrawn while a reduction runs: the series and its axes are made once and then
+// only get new points and ranges, so no axis of an earlier drawing lingers under the new one.
 void Grafico::Linea(QWidget* grafico, const QList<QPointF>& puntos, const QString& ejeX,
                     const QString& ejeY) {
     QChart* lienzo = Lienzo(grafico);
-    Limpiar(lienzo);
-    auto* serie = new QLineSeries;
-    serie->append(puntos);
-    serie->setPointsVisible(true);
-    lienzo->addSeries(serie);
-    double xMax = 1, yMin = 0, yMax = 1;
+    auto* serie =
+        lienzo->series().size() == 1 ? qobject_cast<QLineSeries*>(lienzo->series()[0]) : nullptr;
+    QValueAxis* x = nullptr;
+    QValueAxis* y = nullptr;
+    if (serie != nullptr) {
+        x = qobject_cast<QValueAxis*>(lienzo->axes(Qt::Horizontal).value(0));
+        y = qobject_cast<QValueAxis*>(lienzo->axes(Qt::Vertical).value(0));
+    }
+    if (serie == nullptr || x == nullptr || y == nullptr) {
+        Limpiar(lienzo);
+        serie = new QLineSeries;
+        serie->setPointsVisible(true);
+        lienzo->addSeries(serie);
+        x = new QValueAxis;
+        x->setTitleText(ejeX);
+        lienzo->addAxis(x, Qt::AlignBottom);
+        serie->attachAxis(x);
+        y = new QValueAxis;
+        y->setTitleText(ejeY);
+        lienzo->addAxis(y, Qt::AlignLeft);
+        serie->attachAxis(y);
+    }
+    serie->replace(puntos);
+
+    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
     if (!puntos.isEmpty()) {
-        xMax = std::max(1.0, puntos.last().x());
+        xMin = puntos.first().x();
+        xMax = std::max(xMin + 1, puntos.last().x());
         const auto [menor, mayor] =
             std::minmax_element(puntos.begin(), puntos.end(),
                                 [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
@@ -143,18 +183,9 @@ void Grafico::Linea(QWidget* grafico, const QList<QPointF>& puntos, const QStrin
         yMax = mayor->y();
     }
     const double holgura = std::max(1.0, std::ceil((yMax - yMin) * 0.1));
-    auto* x = new QValueAxis;
-    x->setRange(puntos.isEmpty() ? 0 : puntos.first().x(), xMax);
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setTitleText(ejeX);
-    lienzo->addAxis(x, Qt::AlignBottom);
-    serie->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setRange(std::max(0.0, yMin - holgura), yMax + holgura);
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setTitleText(ejeY);
-    lienzo->addAxis(y, Qt::AlignLeft);
-    serie->attachAxis(y);
+    Escala(x, xMin, xMax);
+    Escala(y, std::max(0.0, yMin - holgura), yMax + holgura);
+
     QStringList xs;
     QList<double> ys;
     for (const QPointF& p : puntos) {
