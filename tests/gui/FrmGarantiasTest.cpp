@@ -148,6 +148,7 @@ TEST_F(FrmGarantiasTest, ShowsTheTableTheSummaryAndTheReportOfTheEngine) {
     EXPECT_EQ(texto(QStringLiteral("lblApu6")), "");
     EXPECT_EQ(texto(QStringLiteral("lblde6_6")), "");
     EXPECT_TRUE(Grafico::Valores(grafico).isEmpty());
+    EXPECT_FALSE(grafico->isVisible());
     pulsar(QStringLiteral("cmdVerInformeTabulado"));
     EXPECT_EQ(mensajes.registro.size(), 2u);
 

@@ -89,12 +89,10 @@ void Grafico::Barras(QWidget* grafico, const QStringList& categorias, const QLis
     Limpiar(lienzo);
     auto* conjunto = new QBarSet(ejeY);
     for (double v : valores) *conjunto << v;
-    conjunto->setLabelColor(Qt::black);
+    // No value labels: Qt Charts writes them with a decimal point, and the exact figures are in
+    // the table beside the chart and in its accessible description.
     auto* serie = new QBarSeries;
     serie->append(conjunto);
-    serie->setLabelsVisible(true);
-    serie->setLabelsFormat(QStringLiteral("@value"));
-    serie->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     lienzo->addSeries(serie);
     auto* x = new QBarCategoryAxis;
     x->append(categorias);

@@ -275,6 +275,7 @@ void FrmGarantias::crearControles() {
     grfGarantias_ = Grafico::Crear(QStringLiteral("grfGarantias"),
                                    QStringLiteral("Columnas según su mejor acierto"), this);
     grfGarantias_->setMinimumSize(330, 200);
+    grfGarantias_->hide();  // until there is a table to draw
     auto* inferior = new QHBoxLayout;
     inferior->addWidget(txtResumen_, 1);
     inferior->addWidget(grfGarantias_);
@@ -336,6 +337,7 @@ void FrmGarantias::limpiarResultados() {
     }
     txtResumen_->clear();
     Grafico::Vaciar(grfGarantias_);
+    grfGarantias_->hide();
 }
 
 const AlmacenApuestas* FrmGarantias::comparadas(std::size_t& n) {
@@ -423,6 +425,7 @@ void FrmGarantias::mostrar(const TablaGarantias& tabla) {
     }
     Grafico::Barras(grfGarantias_, categorias, porcentajes, QStringLiteral("Mejor acierto"),
                     QStringLiteral("% de columnas"));
+    grfGarantias_->show();
 }
 
 // While it runs only the stop button works; the dialog's close box never does.
