@@ -25,6 +25,16 @@ BusquedaCobertura::BusquedaCobertura(const AlmacenApuestas& objetivos, int radio
         paso *= static_cast<std::uint32_t>(c_[m]);
     }
     total_ = paso;
+    // Points that differ in exactly `radio` of the other matches: the elementary symmetric sum
+    // of their (c - 1).
+    for (int m = 0; m < kPartidos; ++m) {
+        std::array<std::uint64_t, kPartidos + 1> e{1};
+        for (int j = 0; j < kPartidos; ++j) {
+            if (j == m) continue;
+            for (int k = kPartidos; k >= 1; --k) e[k] += e[k - 1] * std::uint64_t(c_[j] - 1);
+        }
+        capa_[m] = radio_ <= kPartidos ? e[radio_] : 0;
+    }
     objetivo_.assign(total_, 0);
     objetivos_.reserve(objetivos.filas());
     for (std::size_t f = 0; f < objetivos.filas(); ++f) {
@@ -144,6 +154,7 @@ int BusquedaCobertura::valorar(std::size_t b, int partido, int valor) const {
         if (cobertura_[z] == 0 && objetivo_[z]) ++ganados;
     };
     capa(puntos_[b], cifras_[b], partido, 0, radio_, contar);
+    trabajo_ += static_cast<std::uint64_t>(capa_[partido]);
     return perdidos - ganados;
 }
 
@@ -183,6 +194,7 @@ void BusquedaCobertura::paso() {
     const std::uint32_t cx = empaquetar(x);
     int cerca = kPartidos + 1;
     cercanas_.clear();
+    trabajo_ += cifras_.size();
     for (std::size_t b = 0; b < cifras_.size(); ++b) {
         const int d = distancia(cifras_[b], cx);
         if (d > cerca) continue;

@@ -32,6 +32,9 @@ class BusquedaCobertura {
     void paso();
 
     std::size_t sinCubrir() const { return sinCubrir_.size(); }
+    // Points looked at so far: what a move costs grows fast with the radius ("Al 2" on a large
+    // system looks at a quarter of a million points per valued shift), so yields go by it too.
+    std::uint64_t trabajo() const { return trabajo_; }
     std::size_t apuestas() const { return puntos_.size(); }
     // The current bets as codes.
     AlmacenApuestas codigos() const;
@@ -66,6 +69,7 @@ class BusquedaCobertura {
     int radio_;
     std::array<int, kPartidos> c_{};
     std::array<std::uint32_t, kPartidos> paso_{};
+    std::array<std::uint64_t, kPartidos> capa_{};  // points of a shell around match m
     std::uint32_t total_ = 0;
     std::vector<std::uint8_t> objetivo_;  // per point
     std::vector<std::uint32_t> objetivos_;
@@ -77,6 +81,7 @@ class BusquedaCobertura {
     std::vector<std::uint64_t> quieta_;     // per bet: tabu until this move
     std::vector<std::uint32_t> cercanas_;   // scratch: the bets nearest to a target
     std::uint64_t pasos_ = 0;
+    mutable std::uint64_t trabajo_ = 0;
     Aleatorio aleatorio_;
 };
 

@@ -6,7 +6,10 @@ namespace velmora {
 
 namespace {
 
+// A yield every 1,024 moves, or sooner once the moves have looked at 2^20 points (a few
+// milliseconds), so that a large radius never holds the window.
 constexpr std::uint64_t kMovimientosPorCesion = 1024;
+constexpr std::uint64_t kTrabajoPorCesion = 1u << 20;
 
 }  // namespace
 
@@ -27,12 +30,20 @@ ResultadoMejora MejorarReduccion(const AlmacenApuestas& objetivos, int radio,
         BusquedaCobertura busqueda(objetivos, radio, semilla);
         busqueda.colocar(reduccion);
         bool detenida = false;
+        std::uint64_t desdeCesion = 0;
+        std::uint64_t trabajoCesion = 0;
         while (!detenida && busqueda.apuestas() > 1) {
             busqueda.quitarApuesta();
             while (busqueda.sinCubrir() > 0) {
                 busqueda.paso();
-                if (++resultado.movimientos % kMovimientosPorCesion == 0 &&
-                    progreso.ceder(PuntoCesion::Mejora)) {
+                ++resultado.movimientos;
+                if (++desdeCesion < kMovimientosPorCesion &&
+                    busqueda.trabajo() - trabajoCesion < kTrabajoPorCesion) {
+                    continue;
+                }
+                desdeCesion = 0;
+                trabajoCesion = busqueda.trabajo();
+                if (progreso.ceder(PuntoCesion::Mejora)) {
                     detenida = true;
                     break;
                 }

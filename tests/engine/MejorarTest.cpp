@@ -163,8 +163,12 @@ TEST(MejorarReduccion, ExactCheckCountsTheUncoveredTargets) {
             std::vector<Fila> apuestas(n);
             for (Fila& a : apuestas) {
                 for (auto& r : a) r = static_cast<std::uint8_t>(codigo(motor));
-                // Half of them start from a target, so that some targets are reached.
-                if (motor() % 2) a = objetivos[motor() % objetivos.size()], a[motor() % 6] = 16;
+                // Half of them are a target with one Resultado changed (often to one no target
+                // uses), so that some targets are reached.
+                if (motor() % 2) {
+                    a = objetivos[motor() % objetivos.size()];
+                    a[motor() % 6] = 16;
+                }
             }
             EXPECT_EQ(ObjetivosSinCubrir(Almacen(objetivos), radio, Almacen(apuestas)),
                       SinCubrir(objetivos, apuestas, radio))
