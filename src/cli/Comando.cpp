@@ -22,6 +22,7 @@ void NotificadorConsola::aviso(const QString& texto) {
 std::vector<std::unique_ptr<Comando>> Comandos() {
     std::vector<std::unique_ptr<Comando>> comandos;
     comandos.push_back(CrearComandoCalcular());
+    comandos.push_back(CrearComandoMejorar());
     comandos.push_back(CrearComandoResumen());
     comandos.push_back(CrearComandoAnalisis());
     comandos.push_back(CrearComandoEscrutar());

@@ -70,5 +70,6 @@ std::unique_ptr<Comando> CrearComandoConvertir();
 std::unique_ptr<Comando> CrearComandoSellar();
 std::unique_ptr<Comando> CrearComandoPremios();
 std::unique_ptr<Comando> CrearComandoJornada();
+std::unique_ptr<Comando> CrearComandoMejorar();
 
 }  // namespace velmora::cli

@@ -1,5 +1,6 @@
 #include "cli/Carga.h"
 #include "cli/FicherosApuestas.h"
+#include "cli/Mejora.h"
 #include "cli/ProgresoConsola.h"
 #include "engine/Calcular.h"
 #include "engine/ReductorCobertura.h"
@@ -27,6 +28,11 @@ const QCommandLineOption kColumnas(
     QStringLiteral("columnas"),
     QStringLiteral("Reduce en modo \"Nº Columnas\" con K columnas (si no, \"Porcentaje\")."),
     QStringLiteral("K"));
+const QCommandLineOption kMejorar(
+    QStringLiteral("mejorar"),
+    QStringLiteral("Tras la reducción, busca durante S segundos menos apuestas con la misma "
+                   "garantía (\"mejorar\"); los contadores son entonces los de la mejora."),
+    QStringLiteral("S"));
 
 // A bet file: ".ARN" names (any case) are the encrypted format, every other name ASCII.
 bool GuardarApuestas(Contexto& ctx, const AlmacenApuestas& apuestas, const QString& ruta,
@@ -63,11 +69,12 @@ class ComandoCalcular final : public Comando {
     QString sintaxis() const override {
         return QStringLiteral(
             "BASE.xml [--importar FICHERO] [--salida FICHERO] [--condicionadas FICHERO] "
-            "[--ciclos N] [--segundos S] [--columnas K] [--codigo-receptor CODIGO]");
+            "[--ciclos N] [--segundos S] [--columnas K] [--mejorar S] "
+            "[--codigo-receptor CODIGO]");
     }
     QList<QCommandLineOption> opciones() const override {
         return {OpcionImportar(), kSalida,   kCondicionadas, kCiclos,
-                kSegundos,        kColumnas, kCodigoReceptor};
+                kSegundos,        kColumnas, kMejorar,       kCodigoReceptor};
     }
 
     int ejecutar(Contexto& ctx) override {
@@ -77,14 +84,9 @@ class ComandoCalcular final : public Comando {
         if (!leerNumero(ctx, kCiclos, ciclos) || !leerNumero(ctx, kColumnas, columnas)) {
             return kUso;
         }
-        if (ctx.parser.isSet(kSegundos)) {
-            bool ok = false;
-            segundos = ctx.parser.value(kSegundos).toDouble(&ok);
-            if (!ok || *segundos <= 0) {
-                ctx.errores << QStringLiteral("--segundos necesita un número mayor que 0.")
-                            << Qt::endl;
-                return kUso;
-            }
+        std::optional<double> mejorar;
+        if (!leerSegundos(ctx, kSegundos, segundos) || !leerSegundos(ctx, kMejorar, mejorar)) {
+            return kUso;
         }
 
         if (!salidasDistintas(ctx)) return kUso;
@@ -109,12 +111,18 @@ class ComandoCalcular final : public Comando {
         ReductorTrebol trebol;
         Calcular(c, CatalogoReductores{&r007, &trebol}, progreso, notificador);
         progreso.terminar();
+        // A run the user stopped is not improved: the stop was meant for the whole command.
+        int estado = kExito;
+        if (mejorar && !notificador.terminoEnError() && !c.apuestasReducidas.vacio() &&
+            c.ajustes.tipo > 0 && !ProgresoConsola::interrumpido() &&
+            !MejorarApuestas(c, c.ajustes.tipo, mejorar, std::nullopt, ctx.errores, notificador)) {
+            estado = kError;
+        }
         escribirContadores(ctx.salida, c);
-        if (notificador.terminoEnError()) return kError;
+        if (notificador.terminoEnError() && estado == kExito) return kError;
 
         // A run stopped before its first cycle ended has conditioned bets but no reduction:
         // the --salida file keeps what it had.
-        int estado = kExito;
         if (ctx.parser.isSet(kSalida)) {
             const QString ruta = ctx.parser.value(kSalida);
             if (c.apuestasReducidas.vacio()) {
@@ -159,6 +167,19 @@ class ComandoCalcular final : public Comando {
         }
         if (problema.isEmpty()) return true;
         ctx.errores << problema << Qt::endl;
+        return false;
+    }
+
+    // A number of seconds above 0 for an option, when given.
+    static bool leerSegundos(Contexto& ctx, const QCommandLineOption& opcion,
+                             std::optional<double>& valor) {
+        if (!ctx.parser.isSet(opcion)) return true;
+        bool ok = false;
+        valor = ctx.parser.value(opcion).toDouble(&ok);
+        if (ok && *valor > 0) return true;
+        ctx.errores << QStringLiteral("--%1 necesita un número mayor que 0.")
+                           .arg(opcion.names().constFirst())
+                    << Qt::endl;
         return false;
     }
 

@@ -16,7 +16,6 @@ std::atomic<bool> gInterrumpido{false};
 // Ctrl+C, a polite kill and the loss of the terminal are all the user's wish to stop.
 constexpr int kSenales[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kNumeroSenales = 3;
-struct sigaction gAnteriores[kNumeroSenales];
 bool gAtendidas[kNumeroSenales];
 
 void PorDefecto() {
@@ -40,22 +39,23 @@ constexpr qint64 kIntervaloLineaMs = 200;
 
 ProgresoConsola::ProgresoConsola(const Combinacion& combinacion, QTextStream& errores,
                                  std::optional<std::uint64_t> ciclos,
-                                 std::optional<double> segundos)
+                                 std::optional<double> segundos, bool mejora)
     : combinacion_(combinacion),
       errores_(errores),
       ciclos_(ciclos),
       segundos_(segundos),
-      terminal_(isatty(STDERR_FILENO) != 0) {
+      terminal_(isatty(STDERR_FILENO) != 0),
+      mejora_(mejora) {
     gInterrumpido = false;
     struct sigaction atender {};
     atender.sa_handler = AlInterrumpir;
     sigemptyset(&atender.sa_mask);
     for (int i = 0; i < kNumeroSenales; ++i) {
-        sigaction(kSenales[i], nullptr, &gAnteriores[i]);
+        sigaction(kSenales[i], nullptr, &anteriores_[i]);
         // A hangup ignored by whoever started us (nohup) stays ignored. SIGINT is handled even
         // when inherited as ignored: a script starts its background commands that way and must
         // still be able to stop a run and keep its result.
-        gAtendidas[i] = kSenales[i] != SIGHUP || gAnteriores[i].sa_handler != SIG_IGN;
+        gAtendidas[i] = kSenales[i] != SIGHUP || anteriores_[i].sa_handler != SIG_IGN;
         if (gAtendidas[i]) sigaction(kSenales[i], &atender, nullptr);
     }
     reloj_.start();
@@ -63,8 +63,12 @@ ProgresoConsola::ProgresoConsola(const Combinacion& combinacion, QTextStream& er
 
 ProgresoConsola::~ProgresoConsola() {
     for (int i = 0; i < kNumeroSenales; ++i) {
-        if (gAtendidas[i]) sigaction(kSenales[i], &gAnteriores[i], nullptr);
+        if (gAtendidas[i]) sigaction(kSenales[i], &anteriores_[i], nullptr);
     }
+}
+
+bool ProgresoConsola::interrumpido() {
+    return gInterrumpido;
 }
 
 bool ProgresoConsola::ceder(PuntoCesion punto) {
@@ -77,7 +81,8 @@ bool ProgresoConsola::ceder(PuntoCesion punto) {
 
 void ProgresoConsola::mostrar(bool forzar) {
     const Contadores& c = combinacion_.contadores;
-    const bool mejora = c.tooltipReducidas != tooltipMostrado_;
+    const bool mejora =
+        mejora_ ? c.reducidas != mejorMostrado_ : c.tooltipReducidas != tooltipMostrado_;
     if (mejora) {
         tooltipMostrado_ = c.tooltipReducidas;
         mejorMostrado_ = c.reducidas;
@@ -97,6 +102,7 @@ void ProgresoConsola::mostrar(bool forzar) {
 }
 
 QString ProgresoConsola::linea() const {
+    if (mejora_) return QStringLiteral("Mejorar  Mejor: %1").arg(mejorMostrado_);
     return QStringLiteral("Ciclo %1  Mejor: %2  %3")
         .arg(QString::fromStdString(combinacion_.indicadores.ciclos))
         .arg(mejorMostrado_)

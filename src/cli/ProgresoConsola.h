@@ -1,8 +1,10 @@
 #pragma once
 
+#include <signal.h>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
+
 #include <cstdint>
 #include <optional>
 
@@ -16,16 +18,20 @@ namespace velmora::cli {
 // and Ctrl+C, SIGTERM or SIGHUP (the first one stops the run keeping its best result, a second
 // one ends the program). The signals are handled while the object lives, so also while the
 // result is written. Progress — cycle, best count and the cycle it came from — goes to stderr: one
-// live line on a terminal, otherwise one line per improvement.
+// live line on a terminal, otherwise one line per improvement. For "Mejorar" (`mejora`) the line
+// is the best count alone, and an improvement is a change of it.
 class ProgresoConsola final : public Progreso {
   public:
     ProgresoConsola(const Combinacion& combinacion, QTextStream& errores,
-                    std::optional<std::uint64_t> ciclos, std::optional<double> segundos);
+                    std::optional<std::uint64_t> ciclos, std::optional<double> segundos,
+                    bool mejora = false);
     ~ProgresoConsola() override;
 
     bool ceder(PuntoCesion punto) override;
     // Ends the live line, if one was shown.
     void terminar();
+    // Whether a signal has asked the run to stop.
+    static bool interrumpido();
 
   private:
     void mostrar(bool forzar);
@@ -39,6 +45,10 @@ class ProgresoConsola final : public Progreso {
     qint64 ultimaLinea_ = -1;
     bool terminal_ = false;
     bool lineaViva_ = false;
+    bool mejora_ = false;
+    // The handlers found on construction, put back on destruction: "calcular --mejorar" holds
+    // one of these inside another.
+    struct sigaction anteriores_[3];
     std::int64_t mejorMostrado_ = 0;
     std::string tooltipMostrado_;
 };

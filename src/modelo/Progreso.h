@@ -14,6 +14,7 @@ enum class PuntoCesion {
     FinCiclo,       // after every cycle, once the table is restored
     Reordenacion,   // every 5,000 rows while the conditioned bets are reordered
     FicheroARN,     // every 4,096 bets of an .ARN file written, 8,192 read
+    Mejora,         // every 1,024 moves of "Mejorar"
 };
 
 class Progreso {
