@@ -166,6 +166,7 @@ void Comprometer(Combinacion& c, SistemaNuevo& nuevo) {
     c.repetidas = nuevo.repetidas;
     c.apuestasCondicionadas = std::move(nuevo.condicionadas);
     c.apuestasReducidas = std::move(nuevo.reducidas);
+    c.radioReducidas = 0;
     c.indicadores.ciclosACero();
     const auto n = static_cast<std::int64_t>(nuevo.supervivientes);
     c.contadores.condicionadas = n;
@@ -278,6 +279,12 @@ void Calcular(Combinacion& c, const CatalogoReductores& reductores, Progreso& pr
         const ParametrosReduccion parametros =
             LeerParametros(c, radio, porcentaje, c.apuestasCondicionadas.filas());
         Reducir(c, *reductor, parametros, progreso);
+        // Only a reduction to 100 % covers every conditioned bet; one by percentage or by
+        // a number of columns leaves some out on purpose.
+        if (radio > 0 && porcentaje == 100 && !parametros.porColumnas &&
+            !c.apuestasReducidas.vacio()) {
+            c.radioReducidas = radio;
+        }
     }
     Terminar(c);
     c.cambiosDesdeGeneracion = false;

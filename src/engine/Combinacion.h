@@ -106,6 +106,10 @@ class Combinacion {
     MarcasEliminadas marcaEliminada;
     AlmacenApuestas apuestasCondicionadas;
     AlmacenApuestas apuestasReducidas;
+    // The radius every conditioned bet is within from some reduced bet (Al 5 → 1 … Al 2 → 4),
+    // set when a reducer made the reduced bets; 0 when they are a copy (Al directo, an import)
+    // or there are none. "Mejorar" needs it, and only such a reduction can be improved.
+    int radioReducidas = 0;
     ConteoResultados conteoResultados{};
     ResultadosUsados usados;
     bool todoEsObjetivo = false;

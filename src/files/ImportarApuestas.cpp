@@ -216,6 +216,7 @@ bool AplicarImportacion(Combinacion& c, Importacion importacion, const QString& 
     c.fijarImportadas(std::move(importacion.apuestas));
     try {
         c.apuestasReducidas = c.apuestasImportadas.copia();
+        c.radioReducidas = 0;
     } catch (const std::bad_alloc&) {
         c.fijarImportadas(AlmacenApuestas());
         notificador.error(kErrorImportar +

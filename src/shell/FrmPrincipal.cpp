@@ -156,6 +156,9 @@ void FrmPrincipal::crearMenus() {
     QAction* calcular = desarrollos->addAction(QStringLiteral("Calcular Combinación"));
     calcular->setObjectName(QStringLiteral("menuCalcularCombinacion"));
     connect(calcular, &QAction::triggered, this, &FrmPrincipal::calcular);
+    menuMejorar_ = desarrollos->addAction(QStringLiteral("Mejorar reducción ..."));
+    menuMejorar_->setObjectName(QStringLiteral("menuMejorarReduccion"));
+    connect(menuMejorar_, &QAction::triggered, this, &FrmPrincipal::mejorar);
     desarrollos->addSeparator();
     QAction* analisis = desarrollos->addAction(QStringLiteral("Análisis"));
     analisis->setObjectName(QStringLiteral("menuAnalisis"));
@@ -189,6 +192,7 @@ QToolButton* FrmPrincipal::crearImagen(const QString& nombre, Icono icono, const
 void FrmPrincipal::calcular() {
     if (combinacion_.indicadores.ocupado) return;
     evolucion_.clear();
+    ejeEvolucion_ = QStringLiteral("Ciclo");
     mostrarEvolucion();
     ProgresoVentana progreso(
         combinacion_,
@@ -472,6 +476,7 @@ void FrmPrincipal::aplicarOcupado(bool ocupado) {
     ocupadoMostrado_ = ocupado;
     for (QWidget* w : ocupables_) w->setEnabled(!ocupado);
     for (QAction* a : menusOcupables_) a->setEnabled(!ocupado);
+    refrescarMejorar();
     const bool editable = !ocupado && combinacion_.modo() == ModoBase::DesdeCero;
     cmdSWITCH_->setEnabled(editable);
     picBASEporRESULTADOS_->setEnabled(editable);

@@ -56,6 +56,9 @@ class FrmPrincipal final : public QMainWindow {
     void ponerMarcos();
     void anotarCiclo();
     void mostrarEvolucion();
+    void mejorar();
+    bool puedeMejorar() const;
+    void refrescarMejorar();
     void ponerAtajoAutor();
     QAction* crearMenuAyuda();
     void abrirAyuda();
@@ -159,6 +162,9 @@ class FrmPrincipal final : public QMainWindow {
 
     QFrame* picFondoProgressBar_ = nullptr;
     QWidget* grfReduccion_ = nullptr;
+    QToolButton* imgMejorar_ = nullptr;
+    QAction* menuMejorar_ = nullptr;
+    QString ejeEvolucion_ = QStringLiteral("Ciclo");
     QList<QPointF> evolucion_;  // (cycle, best size) of the running or last reduction
     QElapsedTimer ultimoGrafico_;
     QLabel* lblProgressBar_ = nullptr;

@@ -36,7 +36,7 @@ void FrmPrincipal::mostrarEvolucion() {
         Grafico::Vaciar(grfReduccion_);
         return;
     }
-    Grafico::Linea(grfReduccion_, evolucion_, QStringLiteral("Ciclo"), QStringLiteral("Apuestas"));
+    Grafico::Linea(grfReduccion_, evolucion_, ejeEvolucion_, QStringLiteral("Apuestas"));
     grfReduccion_->show();
 }
 

@@ -1,6 +1,7 @@
 // The hover frames of the toolbar images and of the "Calcular" caption.
 #include <QFrame>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "engine/ui/NombreMatriz.h"
 #include "shell/FrmPrincipal.h"
@@ -17,6 +18,9 @@ void FrmPrincipal::ponerMarcos() {
         if (auto* imagen = findChild<QWidget*>(QLatin1String(kImagenes[i])))
             PonerMarcoAlPasar(imagen, NombreMatriz("ShapeBorde", i));
     }
+    // "Mejorar" came after that numbering: its frame takes the next number.
+    PonerMarcoAlPasar(imgMejorar_,
+                      NombreMatriz("ShapeBorde", static_cast<int>(std::size(kImagenes))));
     // Over the caption the frame shows; over the rest of its panel it goes.
     if (auto* lblCalcular = findChild<QPushButton*>(QStringLiteral("lblCalcular")))
         PonerMarcoAlPasar(lblCalcular, QStringLiteral("BordeCalcular"));

@@ -449,6 +449,13 @@ QWidget* FrmPrincipal::crearCalcular() {
 
     fila->addWidget(imgCalcular);
     ocupables_.insert(ocupables_.end(), {imgCalcular, picCalcular});
+    // Enabled by refrescarMejorar, not with the other commands: it needs a reduction to improve.
+    imgMejorar_ = crearImagen(QStringLiteral("imgMejorar"), Icono::Mejorar,
+                              QStringLiteral("Mejorar reducción"));
+    imgMejorar_->setIconSize(QSize(24, 24));
+    imgMejorar_->setFixedSize(34, 34);
+    connect(imgMejorar_, &QToolButton::clicked, this, &FrmPrincipal::mejorar);
+    fila->addWidget(imgMejorar_);
     // The evaluation images of the toolbar, in its order, beside "Calcular".
     const struct {
         const char* nombre;

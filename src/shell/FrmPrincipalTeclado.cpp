@@ -37,21 +37,14 @@ void FilaPartido(QStringList& orden, int m) {
 
 void FrmPrincipal::ordenarTabulacion() {
     QStringList orden = {
-        QStringLiteral("imgCalcular"),
-        QStringLiteral("imgGarantias"),
-        QStringLiteral("imgEscrutador"),
-        QStringLiteral("imgAnalisis"),
-        QStringLiteral("imgGuardarARN"),
-        QStringLiteral("imgAyuda"),
-        QStringLiteral("lblCalcular"),
-        QStringLiteral("cmdDetener"),
-        QStringLiteral("imgInicializarPartidos"),
-        QStringLiteral("cmdCargarJornada"),
-        QStringLiteral("cmdSWITCH"),
-        QStringLiteral("cmdAlAzar"),
-        QStringLiteral("imgALLPronostico"),
-        QStringLiteral("imgINIPronostico"),
-        QStringLiteral("imgINICombinacion"),
+        QStringLiteral("imgCalcular"),      QStringLiteral("imgMejorar"),
+        QStringLiteral("imgGarantias"),     QStringLiteral("imgEscrutador"),
+        QStringLiteral("imgAnalisis"),      QStringLiteral("imgGuardarARN"),
+        QStringLiteral("imgAyuda"),         QStringLiteral("lblCalcular"),
+        QStringLiteral("cmdDetener"),       QStringLiteral("imgInicializarPartidos"),
+        QStringLiteral("cmdCargarJornada"), QStringLiteral("cmdSWITCH"),
+        QStringLiteral("cmdAlAzar"),        QStringLiteral("imgALLPronostico"),
+        QStringLiteral("imgINIPronostico"), QStringLiteral("imgINICombinacion"),
     };
     // "Sellar" follows the evaluations in the toolbar.
     orden.insert(orden.indexOf(QStringLiteral("imgAnalisis")) + 1, QStringLiteral("imgSellado"));

@@ -174,6 +174,7 @@ TEST_F(AspectoVentanaTest, EveryImageCommandHasItsOwnPicture) {
         QStringLiteral("imgSellado"),
         QStringLiteral("imgGuardarARN"),
         QStringLiteral("imgAyuda"),
+        QStringLiteral("imgMejorar"),
         QStringLiteral("cmdDetener"),
         QStringLiteral("imgALLPronostico"),
         QStringLiteral("imgINIPronostico"),

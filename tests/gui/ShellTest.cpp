@@ -1,6 +1,7 @@
 // The shell around the engine: hover frames, menus, help and leaving the program.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QMenu>
@@ -8,9 +9,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "engine/MejorarReduccion.h"
 #include "engine/ReductorCobertura.h"
 #include "engine/ui/Graficos.h"
 #include "gui/VentanaPrueba.h"
+#include "platform/Formato.h"
 
 namespace velmora::pruebas {
 namespace {
@@ -82,6 +85,7 @@ TEST_F(ShellTest, TheMenuBarHoldsEveryCommandInItsPlace) {
           {"menuSalir", "Salir"}}},
         {"&Desarrollos",
          {{"menuCalcularCombinacion", "Calcular Combinación"},
+          {"menuMejorarReduccion", "Mejorar reducción ..."},
           {"", ""},
           {"menuAnalisis", "Análisis"},
           {"menuGarantiasYPremios", "Garantías y Premios"}}},
@@ -169,6 +173,58 @@ TEST_F(ShellTest, AReductionWithCyclesChartsItsBestSizePerCycle) {
     clic(QStringLiteral("chkActivarCiclos"));
     clic(QStringLiteral("imgCalcular"));
     EXPECT_FALSE(grafico->isVisible());
+}
+
+// "Mejorar" works on a reduction to 100 % of some guarantee: busy as "Calcular", stopped by the
+// stop image, it leaves a smaller or equal set that still covers every conditioned bet, with its
+// counters, and no flag of the set-up changes.
+TEST_F(ShellTest, MejorarShrinksAReductionAndKeepsItsGuarantee) {
+    ReductorTrebol trebol;
+    ventana.reset();
+    reductores.trebol = &trebol;
+    SetUp();
+    QWidget* imagen = control(QStringLiteral("imgMejorar"));
+    auto* menu = control<QAction>(QStringLiteral("menuMejorarReduccion"));
+    EXPECT_FALSE(imagen->isEnabled());
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_EQ(imagen->toolTip(), "Mejorar reducción");
+
+    for (int m = 1; m <= kPartidos; ++m)
+        for (int r = 0; r < 3; ++r) clic(QStringLiteral("lblPartido%1(%2)").arg(m).arg(r));
+    clic(QStringLiteral("chkActivarCiclos"));  // one cycle of "Al 5"
+    clic(QStringLiteral("imgCalcular"));
+    const std::size_t antes = combinacion().apuestasReducidas.filas();
+    ASSERT_GT(antes, 0u);
+    EXPECT_TRUE(imagen->isEnabled());
+    EXPECT_TRUE(menu->isEnabled());
+    const bool guardada = combinacion().baseGuardada;
+    const QString ciclos = texto(QStringLiteral("lblCiclos"));
+
+    bool ocupada = false;
+    QString mostrado;
+    QTimer::singleShot(1500, ventana.get(), [&] {
+        ocupada = !control(QStringLiteral("imgCalcular"))->isEnabled() && !imagen->isEnabled();
+        mostrado = texto(QStringLiteral("lblCiclos"));
+        clic(QStringLiteral("cmdDetener"));
+    });
+    clic(QStringLiteral("imgMejorar"));
+
+    EXPECT_TRUE(ocupada);
+    EXPECT_LE(mostrado.toULongLong(), antes);
+    const AlmacenApuestas& reducidas = combinacion().apuestasReducidas;
+    EXPECT_LE(reducidas.filas(), antes);
+    EXPECT_EQ(ObjetivosSinCubrir(combinacion().apuestasCondicionadas, 1, reducidas), 0u);
+    EXPECT_EQ(texto(QStringLiteral("lblApuestasReduccion")), Miles(qint64(reducidas.filas())));
+    EXPECT_EQ(texto(QStringLiteral("lblCiclos")), ciclos);
+    EXPECT_FALSE(combinacion().cambiosDesdeGeneracion);
+    EXPECT_EQ(combinacion().baseGuardada, guardada);
+    EXPECT_TRUE(imagen->isEnabled());
+    EXPECT_TRUE(mensajes.registro.empty());
+
+    // "Al directo" copies: there is no reduction to improve.
+    control<QComboBox>(QStringLiteral("cboTipoReduccion"))->setCurrentIndex(0);
+    clic(QStringLiteral("imgCalcular"));
+    EXPECT_FALSE(imagen->isEnabled());
 }
 
 }  // namespace

@@ -160,14 +160,14 @@ void Grafico::Linea(QWidget* grafico, const QList<QPointF>& puntos, const QStrin
         serie->setPointsVisible(true);
         lienzo->addSeries(serie);
         x = new QValueAxis;
-        x->setTitleText(ejeX);
         lienzo->addAxis(x, Qt::AlignBottom);
         serie->attachAxis(x);
         y = new QValueAxis;
-        y->setTitleText(ejeY);
         lienzo->addAxis(y, Qt::AlignLeft);
         serie->attachAxis(y);
     }
+    x->setTitleText(ejeX);
+    y->setTitleText(ejeY);
     serie->replace(puntos);
 
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;

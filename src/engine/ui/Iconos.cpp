@@ -42,6 +42,8 @@ Imagen ImagenDe(Icono icono) {
             return {"", "analisis.svg"};
         case Icono::GuardarARN:
             return {"", "guardar-arn.svg"};
+        case Icono::Mejorar:
+            return {"", "mejorar.svg"};
         case Icono::Ayuda:
             return {"help-contents", "ayuda.svg"};
         case Icono::Sellado:

@@ -34,6 +34,7 @@ enum class Icono {
     GuardarPremios,
     DescargarPremios,
     Ayuda,
+    Mejorar,
 };
 
 // The desktop's own picture when its icon theme has one under the freedesktop name of the
