@@ -20,6 +20,7 @@
 #include "files/FicheroApuestas.h"
 #include "files/InformeAnalisis.h"
 #include "filters/RecorridoPorRegistros.h"
+#include "support/SinMemoria.h"
 
 namespace {
 
@@ -408,6 +409,7 @@ TEST_F(CliTest, TerminationSignalsStopTheRunAndKeepTheBestResult) {
 // Out of memory, wherever it happens, ends in the memory message and exit 1; the previous
 // output stays. Here the set-up itself (100,000 filter records, about 9 MB) does not fit.
 TEST_F(CliTest, RunningOutOfMemoryEndsInItsMessageAndKeepsTheOutput) {
+    SALTAR_CON_ASAN();
     const QByteArray registro =
         "<cb numero=\"1\"><pronostico valores=\"1-1,---,M-M,0-2,---,2-M\"/>"
         "<aciertos valores=\"0,4\"/></cb>\r\n";
@@ -427,6 +429,7 @@ TEST_F(CliTest, RunningOutOfMemoryEndsInItsMessageAndKeepsTheOutput) {
 
 // The full system's 318 MB of bets are streamed: the run needs its stores and little more.
 TEST_F(CliTest, AFullSystemIsWrittenWithoutHoldingItsTextInMemory) {
+    SALTAR_CON_ASAN();
     const QString setup =
         base(QStringLiteral("todo.xml"), {todos(), todos(), todos(), todos(), todos(), todos()},
              "<Tipo valor='0'/><Porcentaje valor='100'/>");
