@@ -428,14 +428,16 @@ TEST_F(CliTest, RunningOutOfMemoryEndsInItsMessageAndKeepsTheOutput) {
 }
 
 // The full system's 318 MB of bets are streamed: the run needs its stores and little more.
+// Under AddressSanitizer the bound cannot be set, and the run is checked without it.
 TEST_F(CliTest, AFullSystemIsWrittenWithoutHoldingItsTextInMemory) {
-    SALTAR_CON_ASAN();
     const QString setup =
         base(QStringLiteral("todo.xml"), {todos(), todos(), todos(), todos(), todos(), todos()},
              "<Tipo valor='0'/><Porcentaje valor='100'/>");
     const QString salida = carpeta.filePath(QStringLiteral("reducidas.txt"));
-    const Resultado r = ejecutarConMemoria(
-        {QStringLiteral("calcular"), setup, QStringLiteral("--salida"), salida}, 500u << 20);
+    const QStringList argumentos = {QStringLiteral("calcular"), setup, QStringLiteral("--salida"),
+                                    salida};
+    const Resultado r =
+        kConAddressSanitizer ? ejecutar(argumentos) : ejecutarConMemoria(argumentos, 500u << 20);
     EXPECT_EQ(r.salida, 0) << r.err.toStdString();
     QFile escrito(salida);
     EXPECT_EQ(escrito.size(), qint64{16777216} * 19);

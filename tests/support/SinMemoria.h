@@ -15,6 +15,12 @@
 #endif
 
 #ifdef VELMORA_CON_ASAN
+inline constexpr bool kConAddressSanitizer = true;
+#else
+inline constexpr bool kConAddressSanitizer = false;
+#endif
+
+#ifdef VELMORA_CON_ASAN
 #define SALTAR_CON_ASAN()                                                                   \
     GTEST_SKIP() << "AddressSanitizer aborts instead of failing an allocation, and cannot " \
                     "run under an address-space limit: this test runs in the plain build"
