@@ -14,8 +14,10 @@ SANEADA="${VELMORA_BUILD_ASAN:-$RAIZ/build-asan}"
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 if [[ ! -f "$SANEADA/CMakeCache.txt" ]]; then
+    lanzador=()
+    if command -v ccache >/dev/null; then lanzador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
     cmake -S "$RAIZ" -B "$SANEADA" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVELMORA_SANITIZERS=ON -DVELMORA_BENCH=OFF
+        -DVELMORA_SANITIZERS=ON -DVELMORA_BENCH=OFF "${lanzador[@]}"
 fi
 cmake --build "$SANEADA" --parallel "$(nproc)"
 cd "$SANEADA"

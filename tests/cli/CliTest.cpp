@@ -107,6 +107,21 @@ class CliTest : public ::testing::Test {
     QString ini;
 };
 
+// The tests drive the velmora-cli of their own build: the sanitized one in the sanitized build
+// (which lists its options when asked to), the plain one in the plain build (which ignores them).
+TEST_F(CliTest, TheProgramRunIsTheOneOfThisBuild) {
+    QProcess proceso;
+    preparar(proceso);
+    QProcessEnvironment entorno = proceso.processEnvironment();
+    entorno.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("help=1"));
+    proceso.setProcessEnvironment(entorno);
+    proceso.start(QStringLiteral(VELMORA_CLI), {QStringLiteral("--version")});
+    ASSERT_TRUE(proceso.waitForFinished(60000));
+    EXPECT_EQ(proceso.exitCode(), 0);
+    EXPECT_EQ(proceso.readAllStandardError().contains("Available flags for AddressSanitizer"),
+              kConAddressSanitizer);
+}
+
 TEST_F(CliTest, VersionHelpAndBadUsage) {
     const Resultado version = ejecutar({QStringLiteral("--version")});
     EXPECT_EQ(version.salida, 0);
