@@ -21,6 +21,7 @@
 #include "files/InformeAnalisis.h"
 #include "filters/RecorridoPorRegistros.h"
 #include "support/FalloEscritura.h"
+#include "support/SinMemoria.h"
 
 namespace {
 
@@ -112,6 +113,21 @@ class CliTest : public ::testing::Test {
     QTemporaryDir carpeta;
     QString ini;
 };
+
+// The tests drive the velmora-cli of their own build: the sanitized one in the sanitized build
+// (which lists its options when asked to), the plain one in the plain build (which ignores them).
+TEST_F(CliTest, TheProgramRunIsTheOneOfThisBuild) {
+    QProcess proceso;
+    preparar(proceso);
+    QProcessEnvironment entorno = proceso.processEnvironment();
+    entorno.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("help=1"));
+    proceso.setProcessEnvironment(entorno);
+    proceso.start(QStringLiteral(VELMORA_CLI), {QStringLiteral("--version")});
+    ASSERT_TRUE(proceso.waitForFinished(60000));
+    EXPECT_EQ(proceso.exitCode(), 0);
+    EXPECT_EQ(proceso.readAllStandardError().contains("Available flags for AddressSanitizer"),
+              kConAddressSanitizer);
+}
 
 TEST_F(CliTest, VersionHelpAndBadUsage) {
     const Resultado version = ejecutar({QStringLiteral("--version")});
@@ -415,6 +431,7 @@ TEST_F(CliTest, TerminationSignalsStopTheRunAndKeepTheBestResult) {
 // Out of memory, wherever it happens, ends in the memory message and exit 1; the previous
 // output stays. Here the set-up itself (100,000 filter records, about 9 MB) does not fit.
 TEST_F(CliTest, RunningOutOfMemoryEndsInItsMessageAndKeepsTheOutput) {
+    SALTAR_CON_ASAN();
     const QByteArray registro =
         "<cb numero=\"1\"><pronostico valores=\"1-1,---,M-M,0-2,---,2-M\"/>"
         "<aciertos valores=\"0,4\"/></cb>\r\n";
@@ -433,13 +450,16 @@ TEST_F(CliTest, RunningOutOfMemoryEndsInItsMessageAndKeepsTheOutput) {
 }
 
 // The full system's 318 MB of bets are streamed: the run needs its stores and little more.
+// Under AddressSanitizer the bound cannot be set, and the run is checked without it.
 TEST_F(CliTest, AFullSystemIsWrittenWithoutHoldingItsTextInMemory) {
     const QString setup =
         base(QStringLiteral("todo.xml"), {todos(), todos(), todos(), todos(), todos(), todos()},
              "<Tipo valor='0'/><Porcentaje valor='100'/>");
     const QString salida = carpeta.filePath(QStringLiteral("reducidas.txt"));
-    const Resultado r = ejecutarConMemoria(
-        {QStringLiteral("calcular"), setup, QStringLiteral("--salida"), salida}, 500u << 20);
+    const QStringList argumentos = {QStringLiteral("calcular"), setup, QStringLiteral("--salida"),
+                                    salida};
+    const Resultado r =
+        kConAddressSanitizer ? ejecutar(argumentos) : ejecutarConMemoria(argumentos, 500u << 20);
     EXPECT_EQ(r.salida, 0) << r.err.toStdString();
     QFile escrito(salida);
     EXPECT_EQ(escrito.size(), qint64{16777216} * 19);

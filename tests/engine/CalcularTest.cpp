@@ -14,6 +14,7 @@
 #include "engine/Expansion.h"
 #include "engine/Textos.h"
 #include "modelo/Aleatorio.h"
+#include "support/SinMemoria.h"
 
 namespace velmora {
 namespace {
@@ -611,6 +612,7 @@ class LimiteMemoria {
 };
 
 TEST(Calcular, FullSystemThatDoesNotFitKeepsThePreviousResult) {
+    SALTAR_CON_ASAN();
     Calculo k;
     k.alDirecto();
     FijarBase(k.c, {{{1}, {2}, {3}, {4}, {5}, {6}}});

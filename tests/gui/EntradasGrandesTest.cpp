@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/VentanaPrueba.h"
+#include "support/SinMemoria.h"
 #include "support/FalloEscritura.h"
 
 namespace velmora::pruebas {
@@ -66,13 +67,7 @@ TEST_F(EntradasGrandesTest, AMillionBetSaveAsArnShowsItsProgress) {
 // (a child that ended on a signal would answer otherwise). The limit is put on a forked child
 // only, so the test process keeps its memory.
 TEST_F(EntradasGrandesTest, RunningOutOfMemoryOutsideCalcularEndsInAMessage) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer aborts on a failed allocation instead of throwing";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "AddressSanitizer aborts on a failed allocation instead of throwing";
-#endif
-#endif
+    SALTAR_CON_ASAN();
     // 64 MiB of set-up, with 32 MiB of address space to spare.
     const QString grande = carpeta.filePath(QStringLiteral("grande.xml"));
     {
