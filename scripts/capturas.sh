@@ -390,3 +390,21 @@ else
     echo "No se abre Acerca de" >&2
 fi
 terminar
+
+# 24. "Mejorar" over a reduction of the example (stopped after a few cycles): the window while it
+# runs, with the best size in "Ciclos" and its chart, then stopped.
+pantalla 1600x1000
+accesibilidad
+arrancar
+abrirEjemplo
+teclas alt+d Return
+sleep 3
+"$RAIZ/scripts/pulsar.py" "Detener el proceso" "push button" || true
+sleep 1
+pulsar "Mejorar reducción" "push button"
+sleep 4
+foto 24-mejorar
+"$RAIZ/scripts/pulsar.py" "Detener el proceso" "push button" || true
+sleep 1
+foto 24-mejorar-terminado
+terminar
