@@ -3,7 +3,7 @@
 # Builds build-fuzz with clang when needed, then runs each target (all of them by default) for
 # SECONDS (default 600) on a copy of its corpus in fuzz/corpus, one after the other. Stops with a
 # failure at the first finding (crash, hang, leak, undefined behaviour); the input that found it
-# is kept in the run's folder, whose path is printed.
+# is kept in the run's folder, whose path is printed. After a clean run the folder is removed.
 set -euo pipefail
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -52,7 +52,7 @@ for objetivo in "${OBJETIVOS[@]}"; do
         echo "HALLAZGO en $objetivo: $(ls "$TRABAJO/$objetivo-"* 2>/dev/null | tr '\n' ' ')" >&2
         exit 1
     fi
-    grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$TRABAJO/$objetivo.log" |
-        tr '\n' ' '
-    echo "corpus: $(ls "$corpus" | wc -l) entradas"
+    # The last line of the run: runs, coverage, corpus size, memory.
+    grep -E "DONE" "$TRABAJO/$objetivo.log" | tail -n 1
 done
+rm -rf "$TRABAJO"
