@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything and runs every test (GUI tests run offscreen), then
 # builds the same tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and
-# runs them all again there. Arguments go to both ctest runs ("./test.sh -R engine").
+# runs them all again there, and last runs each fuzz target for a short time. Arguments go to both
+# ctest runs ("./test.sh -R engine").
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/preparar.sh"
 (cd "$COMPILACION" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 \
@@ -22,3 +23,5 @@ fi
 cmake --build "$SANEADA" --parallel "$(nproc)"
 cd "$SANEADA"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$(nproc)" "$@"
+# Every reader's fuzz target for ten seconds, as a regression check (build-fuzz, clang).
+"$RAIZ/scripts/fuzz.sh" 10

@@ -25,7 +25,11 @@ RespuestaHttp Fallo(int numero, const QString& descripcion) {
 void PonerCabeceras(QNetworkRequest& peticion, const QList<CabeceraHttp>& cabeceras) {
     QList<QByteArray> nombres;
     QList<QByteArray> valores;
-    for (const auto& [nombre, valor] : cabeceras) {
+    for (const CabeceraHttp& cabecera : cabeceras) {
+        // Named references, not a structured binding: clang 14 (the fuzz build) cannot capture
+        // a binding in the lambda below.
+        const QByteArray& nombre = cabecera.first;
+        const QByteArray& valor = cabecera.second;
         // Qt counts the bytes of the body itself; a length given by the caller could only
         // disagree with what is really sent.
         if (nombre.compare("content-length", Qt::CaseInsensitive) == 0) continue;
