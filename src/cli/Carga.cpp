@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cerrno>
 
+#include "cli/FicherosApuestas.h"
+#include "engine/Calcular.h"
 #include "files/BaseXML.h"
 #include "files/CausasError.h"
 #include "files/ImportarApuestas.h"
@@ -41,6 +43,29 @@ bool CargarBaseDesdeFichero(const QString& base, const QString& fichero, const Q
     if (CargarBase(base, combinacion, notificador) == Carga::SinAbrir) return false;
     return AplicarImportacion(combinacion, ImportarFicheroApuestas(fichero, claveARN), fichero,
                               notificador);
+}
+
+bool CondicionarConReducidas(Contexto& ctx, const QString& ruta, Combinacion& c,
+                             NotificadorConsola& notificador) {
+    AlmacenApuestas reducidas;
+    const QString error = LeerFicheroApuestas(ctx, ruta, reducidas);
+    if (!error.isEmpty()) {
+        notificador.error(QStringLiteral("ERROR AL ABRIR EL FICHERO (") + error +
+                          QStringLiteral(")"));
+        return false;
+    }
+    if (reducidas.vacio()) {
+        notificador.error(QStringLiteral("ERROR: No hay apuestas generadas."));
+        return false;
+    }
+    // "Al directo" at 100 % keeps every conditioned bet: no reducer runs.
+    c.ajustes.tipo = 0;
+    c.ajustes.porcentaje = "100";
+    SinProgreso sinProgreso;
+    Calcular(c, CatalogoReductores{}, sinProgreso, notificador);
+    if (notificador.terminoEnError()) return false;
+    c.apuestasReducidas = std::move(reducidas);
+    return true;
 }
 
 }  // namespace velmora::cli

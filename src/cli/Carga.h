@@ -25,4 +25,11 @@ const QCommandLineOption& OpcionImportar();
 bool CargarBaseDesdeFichero(const QString& base, const QString& fichero, const QByteArray& claveARN,
                             Combinacion& combinacion, NotificadorConsola& notificador);
 
+// The conditioned bets of the loaded set-up, with no reduction ("Al directo" at 100 %), and the
+// bets of the file REDUCIDAS as its reduced bets: what `garantias` and `mejorar` measure and
+// improve. False with the error told when the file cannot be read, holds no bet or the
+// calculation fails.
+bool CondicionarConReducidas(Contexto& ctx, const QString& reducidas, Combinacion& combinacion,
+                             NotificadorConsola& notificador);
+
 }  // namespace velmora::cli

@@ -65,25 +65,7 @@ class ComandoGarantias final : public Comando {
         } else if (CargarBase(ctx.argumentos[0], c, notificador) == Carga::SinAbrir) {
             return kError;
         }
-        AlmacenApuestas reducidas;
-        const QString error = LeerFicheroApuestas(ctx, ctx.argumentos[1], reducidas);
-        if (!error.isEmpty()) {
-            notificador.error(QStringLiteral("ERROR AL ABRIR EL FICHERO (") + error +
-                              QStringLiteral(")"));
-            return kError;
-        }
-        if (reducidas.vacio()) {
-            notificador.error(QStringLiteral("ERROR: No hay apuestas generadas."));
-            return kError;
-        }
-
-        // "Al directo" at 100 % keeps every conditioned bet: no reducer runs.
-        c.ajustes.tipo = 0;
-        c.ajustes.porcentaje = "100";
-        SinProgreso sinProgreso;
-        Calcular(c, CatalogoReductores{}, sinProgreso, notificador);
-        if (notificador.terminoEnError()) return kError;
-        c.apuestasReducidas = std::move(reducidas);
+        if (!CondicionarConReducidas(ctx, ctx.argumentos[1], c, notificador)) return kError;
         const std::size_t r = c.apuestasReducidas.filas();
 
         // A system kept whole has guarantees that need no counting (the window knows it only

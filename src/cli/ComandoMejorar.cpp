@@ -90,25 +90,7 @@ class ComandoMejorar final : public Comando {
                 "ERROR: La BASE reduce \"Al directo\": no hay reducción que mejorar."));
             return kError;
         }
-        AlmacenApuestas reducidas;
-        const QString error = LeerFicheroApuestas(ctx, ctx.argumentos[1], reducidas);
-        if (!error.isEmpty()) {
-            notificador.error(QStringLiteral("ERROR AL ABRIR EL FICHERO (") + error +
-                              QStringLiteral(")"));
-            return kError;
-        }
-        if (reducidas.vacio()) {
-            notificador.error(QStringLiteral("ERROR: No hay apuestas generadas."));
-            return kError;
-        }
-
-        // The conditioned bets without any reduction: "Al directo" at 100 %.
-        c.ajustes.tipo = 0;
-        c.ajustes.porcentaje = "100";
-        SinProgreso sinProgreso;
-        Calcular(c, CatalogoReductores{}, sinProgreso, notificador);
-        if (notificador.terminoEnError()) return kError;
-        c.apuestasReducidas = std::move(reducidas);
+        if (!CondicionarConReducidas(ctx, ctx.argumentos[1], c, notificador)) return kError;
         const std::size_t iniciales = c.apuestasReducidas.filas();
         if (!MejorarApuestas(c, radio, segundos, semilla, ctx.errores, notificador)) {
             return kError;
