@@ -30,12 +30,10 @@ class ProgresoMejoraConsola final : public ProgresoMejora {
 
 std::uint64_t Semilla(Combinacion& c, std::optional<std::uint64_t> semilla, QTextStream& errores) {
     if (semilla) return *semilla;
-    const std::uint64_t propia = ValorNumerico(c.ajustes.semilla);
-    if (propia > 0) return propia;
-    const double u = GeneradorCompartido().siguiente();
-    const auto sorteada = static_cast<std::uint64_t>(u * 9999999.0 + 1.0);
-    errores << QString::fromUtf8(textos::kUltimaSemilla) << sorteada << Qt::endl;
-    return sorteada;
+    bool sorteada = false;
+    const std::uint64_t s = SemillaMejora(c.ajustes.semilla, sorteada);
+    if (sorteada) errores << QString::fromUtf8(textos::kUltimaSemilla) << s << Qt::endl;
+    return s;
 }
 
 }  // namespace

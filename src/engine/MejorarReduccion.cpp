@@ -1,6 +1,8 @@
 #include "engine/MejorarReduccion.h"
 
+#include "engine/AjustesReduccion.h"
 #include "engine/BusquedaCobertura.h"
+#include "modelo/Aleatorio.h"
 
 namespace velmora {
 
@@ -16,6 +18,13 @@ constexpr std::uint64_t kTrabajoPorCesion = 1u << 20;
 // Fix K one below the best covering, search until no target is left uncovered, keep it (once
 // the exact check agrees) and go on with K - 1. A stop in the middle of a K leaves the last
 // covering found.
+std::uint64_t SemillaMejora(const std::string& semillaAjustes, bool& sorteada) {
+    const std::uint64_t propia = ValorNumerico(semillaAjustes);
+    sorteada = propia == 0;
+    if (!sorteada) return propia;
+    return static_cast<std::uint64_t>(GeneradorCompartido().siguiente() * 9999999.0 + 1.0);
+}
+
 ResultadoMejora MejorarReduccion(const AlmacenApuestas& objetivos, int radio,
                                  const AlmacenApuestas& reduccion, std::uint64_t semilla,
                                  ProgresoMejora& progreso) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "modelo/AlmacenApuestas.h"
 #include "modelo/Progreso.h"
@@ -44,6 +45,10 @@ std::size_t ObjetivosSinCubrir(const AlmacenApuestas& objetivos, int radio,
 // until the progress asks it to stop (or a single bet covers everything) and returns the
 // smallest covering found, checked target by target with ObjetivosSinCubrir before it is
 // handed back.
+// The seed of a search: the reduction settings' own number, or, when that is 0, one drawn from the
+// shared generator (1..9,999,999); `sorteada` tells which, so the caller can show a drawn one.
+std::uint64_t SemillaMejora(const std::string& semillaAjustes, bool& sorteada);
+
 ResultadoMejora MejorarReduccion(const AlmacenApuestas& objetivos, int radio,
                                  const AlmacenApuestas& reduccion, std::uint64_t semilla,
                                  ProgresoMejora& progreso);

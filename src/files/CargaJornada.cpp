@@ -3,9 +3,9 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QStringDecoder>
-#include <QXmlStreamReader>
 
 #include "engine/NombreEquipo.h"
+#include "platform/DocumentoXml.h"
 
 namespace velmora {
 
@@ -77,18 +77,6 @@ int LeerLineas(QFile& fichero, NombresJornada& nombres) {
     return leidas;
 }
 
-// QDomDocument tells a parse error only as a text and a position. The code shown is the error
-// class of Qt's stream reader, which the document reader is built on: 1 unexpected element,
-// 2 refused by the document reader itself, 3 not well formed, 4 the text ends too early (an
-// empty answer, for one). The same answer always gives the same code.
-int CodigoErrorXML(const QByteArray& cuerpo) {
-    QXmlStreamReader lector(cuerpo);
-    while (!lector.atEnd()) lector.readNext();
-    return lector.error() != QXmlStreamReader::NoError
-               ? static_cast<int>(lector.error())
-               : static_cast<int>(QXmlStreamReader::CustomError);
-}
-
 }  // namespace
 
 bool LeerFicheroPartidos(const QString& ruta, NombresJornada& nombres) {
@@ -110,9 +98,8 @@ QUrl DireccionJornada(const QString& servicio, int jornada, const QString& tempo
 
 QString AplicarRespuestaJornada(const QByteArray& cuerpo, NombresJornada& nombres) {
     QDomDocument documento;
-    // The bytes, not a decoded text: the answer's own encoding declaration decides.
-    if (!documento.setContent(cuerpo)) {
-        return kErrorJornada + QString::number(CodigoErrorXML(cuerpo)) +
+    if (const int codigo = LeerDocumentoXml(cuerpo, documento); codigo != 0) {
+        return kErrorJornada + QString::number(codigo) +
                QStringLiteral(")\r\nPUEDE QUE EL FICHERO NO ESTE DISPONIBLE");
     }
     for (QDomNode hijo = documento.firstChild(); !hijo.isNull(); hijo = hijo.nextSibling()) {

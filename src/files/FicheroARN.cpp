@@ -10,6 +10,7 @@
 #include "files/CausasError.h"
 #include "files/EscrituraFichero.h"
 #include "modelo/Aleatorio.h"
+#include "platform/Ajustes.h"
 
 namespace velmora {
 
@@ -110,6 +111,10 @@ QByteArray HexATexto(const QByteArray& hex) {
 
 QByteArray ClaveBaseARN(const QString& codigoReceptor, const QString& textoClave) {
     return (codigoReceptor + textoClave).toLatin1();
+}
+
+QByteArray ClaveBaseARN(const Ajustes& ajustes) {
+    return ClaveBaseARN(ajustes.codigoReceptor(), ajustes.textoClaveARN());
 }
 
 std::uint32_t NuevoNumeroARN() {

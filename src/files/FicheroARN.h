@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class Ajustes;
+
 // The encrypted bet file (.ARN). The byte stream is
 //   E0 "12345" E1 "12345" E2 ("12345" Ei) for every bet i = 1..N
 // where E0 is the four-digit number D, E1 the game name and E2 the decimal count N, each
@@ -32,6 +34,8 @@ QByteArray HexATexto(const QByteArray& hex);
 
 // The base key: the receptor code followed by the program's 8-letter text, one byte a character.
 QByteArray ClaveBaseARN(const QString& codigoReceptor, const QString& textoClave);
+// The same from the installation settings.
+QByteArray ClaveBaseARN(const Ajustes& ajustes);
 
 // Called every few thousand bets with the bets done and the total; the window shows it and
 // processes its events.

@@ -1,6 +1,7 @@
 #include "files/InformeAnalisis.h"
 
 #include "modelo/Resultado.h"
+#include "platform/Formato.h"
 
 namespace velmora {
 
@@ -13,14 +14,7 @@ const QString kFinLinea = QStringLiteral("\r\n");
 QString Porcentaje(std::uint32_t cuenta, std::int64_t apuestas, const QLocale& locale) {
     const std::uint64_t centesimas =
         CentesimasPorcentaje(cuenta, apuestas > 0 ? static_cast<std::uint64_t>(apuestas) : 0);
-    QString texto = QString::number(centesimas / 100);
-    const std::uint64_t decimales = centesimas % 100;
-    if (decimales != 0) {
-        texto += locale.decimalPoint();
-        texto += QString::number(decimales / 10);
-        if (decimales % 10 != 0) texto += QString::number(decimales % 10);
-    }
-    return texto + QLatin1Char('%');
+    return TextoCentesimas(static_cast<qint64>(centesimas), locale) + QLatin1Char('%');
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "portal/DirectorioPortal.h"
 
+#include "platform/DocumentoXml.h"
 #include "portal/XmlPortal.h"
 
 namespace velmora {
@@ -46,7 +47,7 @@ BusquedaReceptor BuscarReceptor(ClienteHttp& http, const QUrl& direccion,
 
     // The HTTP status is not looked at: an error page is no XML and ends here.
     QDomDocument documento;
-    if (LeerXmlPortal(respuesta.cuerpo, documento) != 0) {
+    if (LeerDocumentoXml(respuesta.cuerpo, documento) != 0) {
         return Termina(BusquedaReceptor::Fin::NoEsXml, false);
     }
 

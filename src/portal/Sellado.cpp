@@ -1,5 +1,6 @@
 #include "portal/Sellado.h"
 
+#include "platform/DocumentoXml.h"
 #include "portal/CheckSellado.h"
 #include "portal/CodificarApuestas.h"
 #include "portal/DirectorioPortal.h"
@@ -83,7 +84,7 @@ FinSellado Enviar(const PeticionSellado& peticion, const QString& url, ClienteHt
     }
 
     QDomDocument documento;
-    if (const int codigo = LeerXmlPortal(respuesta.cuerpo, documento); codigo != 0) {
+    if (const int codigo = LeerDocumentoXml(respuesta.cuerpo, documento); codigo != 0) {
         informe.error(QStringLiteral("ERROR DE RESPUESTA DEL PORTAL (%1)").arg(codigo));
         informe.estado(QStringLiteral("ERROR: %1").arg(codigo) + kSalto);
         return FinSellado::Fallido;

@@ -31,6 +31,7 @@
 #include "files/Informes.h"
 #include "files/NombreSinCarpeta.h"
 #include "files/Resumen.h"
+#include "files/ui/ElegirFicheroApuestas.h"
 #include "files/ui/FrmCargarJornada.h"
 #include "files/ui/FrmTrasponerFicheros.h"
 #include "filters/InformeEliminadas.h"
@@ -246,15 +247,9 @@ void FrmPrincipal::abrirBase() {
 void FrmPrincipal::importarApuestas() {
     Combinacion& c = combinacion_;
     if (c.indicadores.ocupado || c.modo() != ModoBase::DesdeFichero) return;
-    const QString ruta = servicios_.dialogos.DialogoAbrir(
-        QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
-                       "Ficheros de Apuestas (*.ARN)|*.ARN|Todos los archivos (*.*)|*.*|"),
-        QStringLiteral("Abrir Fichero"));
+    const QString ruta =
+        ElegirFicheroApuestas(servicios_.dialogos, servicios_.ajustes, servicios_.mensajes, this);
     if (ruta.isEmpty()) return;
-    if (EsNombreARN(ruta) && !PedirCodigoReceptor(servicios_.ajustes, servicios_.mensajes, this,
-                                                  QStringLiteral("leer ficheros .ARN"))) {
-        return;
-    }
     // Busy like a calculation, so the close box waits for the import as it waits for a run.
     c.indicadores.ocupado = true;
     c.peticionDetener = false;
@@ -262,8 +257,7 @@ void FrmPrincipal::importarApuestas() {
     c.tooltipFicheroAscii = ruta.toStdString();
     c.limpiarContadores();
     refrescar();
-    const QByteArray clave =
-        ClaveBaseARN(servicios_.ajustes.codigoReceptor(), servicios_.ajustes.textoClaveARN());
+    const QByteArray clave = ClaveBaseARN(servicios_.ajustes);
     Importacion importacion = ImportarFicheroApuestas(ruta, clave, [this](std::uint64_t leidas) {
         combinacion_.contadores.importadas = static_cast<std::int64_t>(leidas);
         refrescarContadores();
@@ -295,13 +289,8 @@ void FrmPrincipal::guardarARN() {
         servicios_.mensajes.error(QStringLiteral("ERROR: No hay apuestas generadas."));
         return;
     }
-    if (!PedirCodigoReceptor(servicios_.ajustes, servicios_.mensajes, this,
-                             QStringLiteral("guardar ficheros .ARN"))) {
-        return;
-    }
-    const QString elegida = servicios_.dialogos.DialogoGuardar(
-        QStringLiteral("Ficheros de Apuestas (*.ARN)|*.ARN|Todos los archivos (*.*)|*.*|"),
-        QStringLiteral("Guardar Apuestas en formato Encriptado (.ARN)"),
+    const QString elegida = ElegirDestinoARN(
+        servicios_.dialogos, servicios_.ajustes, servicios_.mensajes, this,
         // A set-up not saved yet proposes the name its own save proposes, not a bare ".ARN".
         NombrePropuestoARN(QString::fromUtf8(c.ficheroBase.empty() ? textos::kSinGuardar
                                                                    : c.ficheroBase.c_str())));
@@ -312,9 +301,8 @@ void FrmPrincipal::guardarARN() {
     refrescar();
     ProgresoVentana progreso(c, [this] { refrescarIndicadores(); });
     const QString error = GuardarApuestasARN(
-        ClaveBaseARN(servicios_.ajustes.codigoReceptor(), servicios_.ajustes.textoClaveARN()),
-        RutaGuardarARN(elegida), c.apuestasReducidas, NuevoNumeroARN(),
-        [&](std::size_t hechas, std::size_t total) {
+        ClaveBaseARN(servicios_.ajustes), RutaGuardarARN(elegida), c.apuestasReducidas,
+        NuevoNumeroARN(), [&](std::size_t hechas, std::size_t total) {
             c.indicadores.barra = static_cast<int>(hechas * 100 / total);
             progreso.ceder(PuntoCesion::FicheroARN);
         });

@@ -1,57 +1,35 @@
 // "Mejorar reducción ...": a smaller set of reduced bets with the same guarantee, searched while
 // the window stays busy as during "Calcular".
 #include <QAction>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QToolButton>
 #include <new>
 #include <optional>
 #include <string>
 
-#include "engine/AjustesReduccion.h"
 #include "engine/MejorarReduccion.h"
 #include "engine/Textos.h"
-#include "modelo/Aleatorio.h"
 #include "shell/FrmPrincipal.h"
+#include "shell/ProgresoVentana.h"
 
 namespace velmora {
 
 namespace {
 
-// The window's side of the search: its yields repaint and let the stop image be clicked, at most
-// every few milliseconds; each smaller covering is shown at once.
+// The window's yields of "Calcular" (repaint and let the stop image be clicked, at most every few
+// milliseconds), and each smaller covering shown at once.
 class ProgresoMejoraVentana final : public ProgresoMejora {
   public:
     ProgresoMejoraVentana(Combinacion& c, std::function<void()> refrescar,
                           std::function<void(std::size_t)> mejorada)
-        : c_(c), refrescar_(std::move(refrescar)), mejorada_(std::move(mejorada)) {
-        desdeUltimaVez_.start();
-    }
+        : ventana_(c, std::move(refrescar)), mejorada_(std::move(mejorada)) {}
 
-    bool ceder(PuntoCesion) override {
-        if (desdeUltimaVez_.elapsed() >= 15) {
-            refrescar_();
-            QCoreApplication::processEvents();
-            desdeUltimaVez_.restart();
-        }
-        return c_.peticionDetener;
-    }
-
+    bool ceder(PuntoCesion punto) override { return ventana_.ceder(punto); }
     void mejorada(std::size_t apuestas) override { mejorada_(apuestas); }
 
   private:
-    Combinacion& c_;
-    std::function<void()> refrescar_;
+    ProgresoVentana ventana_;
     std::function<void(std::size_t)> mejorada_;
-    QElapsedTimer desdeUltimaVez_;
 };
-
-// The seed of the reduction settings, or one drawn when none is set.
-std::uint64_t SemillaMejora(const AjustesReduccion& ajustes) {
-    const std::uint64_t propia = ValorNumerico(ajustes.semilla);
-    if (propia > 0) return propia;
-    return static_cast<std::uint64_t>(GeneradorCompartido().siguiente() * 9999999.0 + 1.0);
-}
 
 }  // namespace
 
@@ -98,10 +76,12 @@ void FrmPrincipal::mejorar() {
             mostrarEvolucion();
         });
     std::optional<ResultadoMejora> resultado;
+    bool sorteada = false;
+    const std::uint64_t semilla = SemillaMejora(c.ajustes.semilla, sorteada);
     bool sinMemoria = false;
     try {
         resultado = MejorarReduccion(c.apuestasCondicionadas, c.radioReducidas, c.apuestasReducidas,
-                                     SemillaMejora(c.ajustes), progreso);
+                                     semilla, progreso);
     } catch (const std::bad_alloc&) {
         sinMemoria = true;
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/Formato.h"
+
 namespace velmora {
 
 namespace {
@@ -12,20 +14,6 @@ const QString kFinLinea = QStringLiteral("\r\n");
 QLocale SinGrupos(QLocale locale) {
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale;
-}
-
-// A number of hundredths as the shortest decimal text: 9995 -> "99,95", 10000 -> "100",
-// 5050 -> "50,5".
-QString Centesimas(std::int64_t centesimas, const QLocale& locale) {
-    const bool negativo = centesimas < 0;
-    const std::int64_t valor = negativo ? -centesimas : centesimas;
-    QString texto = QString::number(valor / 100);
-    if (const std::int64_t resto = valor % 100; resto != 0) {
-        QString decimales = QString::number(resto).rightJustified(2, QLatin1Char('0'));
-        if (decimales.endsWith(QLatin1Char('0'))) decimales.chop(1);
-        texto += locale.decimalPoint() + decimales;
-    }
-    return negativo ? locale.negativeSign() + texto : texto;
 }
 
 // The locale's rules for grouping are strict about where a separator may stand (in Spanish
@@ -75,7 +63,7 @@ TotalesPremios RecalcularTotales(const CamposPremios& campos, std::int64_t apues
         centesimas = (numerador + apuestas / 2) / apuestas;
     }
     totales.recuperado = centesimas >= 100 * 100;
-    totales.porcentaje = Centesimas(centesimas, locale) + QLatin1Char('%');
+    totales.porcentaje = TextoCentesimas(centesimas, locale) + QLatin1Char('%');
     return totales;
 }
 

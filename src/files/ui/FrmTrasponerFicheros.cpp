@@ -21,9 +21,9 @@
 #include "files/FicheroARN.h"
 #include "files/ImportarApuestas.h"
 #include "files/NombreSinCarpeta.h"
+#include "files/ui/ElegirFicheroApuestas.h"
 #include "files/ui/FrmCargarJornada.h"
 #include "platform/Formato.h"
-#include "platform/ui/FrmConfiguracion.h"
 #include "platform/ui/QuitarCerrarMenuSistema.h"
 
 namespace velmora {
@@ -175,15 +175,9 @@ QWidget* FrmTrasponerFicheros::crearComandos() {
 }
 
 void FrmTrasponerFicheros::cargar() {
-    const QString ruta = servicios_.dialogos.DialogoAbrir(
-        QStringLiteral("Ficheros de Apuestas (*.TXT)|*.TXT|Ficheros de Apuestas (*.ASC)|*.ASC|"
-                       "Ficheros de Apuestas (*.ARN)|*.ARN|Todos los archivos (*.*)|*.*|"),
-        QStringLiteral("Abrir Fichero"));
+    const QString ruta =
+        ElegirFicheroApuestas(servicios_.dialogos, servicios_.ajustes, servicios_.mensajes, this);
     if (ruta.isEmpty()) return;
-    if (EsNombreARN(ruta) && !PedirCodigoReceptor(servicios_.ajustes, servicios_.mensajes, this,
-                                                  QStringLiteral("leer ficheros .ARN"))) {
-        return;
-    }
     ocupar(true);
     txtFicheroASCII_->setText(NombreSinCarpeta(ruta));
     txtFicheroASCII_->setToolTip(ruta);
@@ -192,8 +186,7 @@ void FrmTrasponerFicheros::cargar() {
     mostrarCargadas(0);
     pintarClases();
 
-    const QByteArray clave =
-        ClaveBaseARN(servicios_.ajustes.codigoReceptor(), servicios_.ajustes.textoClaveARN());
+    const QByteArray clave = ClaveBaseARN(servicios_.ajustes);
     Importacion leida = ImportarFicheroApuestas(ruta, clave, [this](std::uint64_t leidas) {
         mostrarCargadas(static_cast<std::size_t>(leidas));
         QCoreApplication::processEvents();
@@ -244,24 +237,18 @@ void FrmTrasponerFicheros::guardar() {
         servicios_.mensajes.error(kSinApuestas);
         return;
     }
-    if (!PedirCodigoReceptor(servicios_.ajustes, servicios_.mensajes, this,
-                             QStringLiteral("guardar ficheros .ARN"))) {
-        return;
-    }
-    const QString elegida = servicios_.dialogos.DialogoGuardar(
-        QStringLiteral("Ficheros de Apuestas (*.ARN)|*.ARN|Todos los archivos (*.*)|*.*|"),
-        QStringLiteral("Guardar Apuestas en formato Encriptado (.ARN)"), QString());
+    const QString elegida = ElegirDestinoARN(servicios_.dialogos, servicios_.ajustes,
+                                             servicios_.mensajes, this, QString());
     if (elegida.isEmpty()) return;
     ocupar(true);
     lblProgressBar_->setValue(0);
     lblProgressBar_->show();
-    const QString error = GuardarApuestasARN(
-        ClaveBaseARN(servicios_.ajustes.codigoReceptor(), servicios_.ajustes.textoClaveARN()),
-        RutaGuardarARN(elegida), apuestas_, NuevoNumeroARN(),
-        [this](std::size_t hechas, std::size_t total) {
-            lblProgressBar_->setValue(static_cast<int>(hechas * 100 / total));
-            QCoreApplication::processEvents();
-        });
+    const QString error =
+        GuardarApuestasARN(ClaveBaseARN(servicios_.ajustes), RutaGuardarARN(elegida), apuestas_,
+                           NuevoNumeroARN(), [this](std::size_t hechas, std::size_t total) {
+                               lblProgressBar_->setValue(static_cast<int>(hechas * 100 / total));
+                               QCoreApplication::processEvents();
+                           });
     lblProgressBar_->hide();
     ocupar(false);
     if (!error.isEmpty()) {
