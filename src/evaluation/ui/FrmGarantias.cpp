@@ -275,7 +275,12 @@ void FrmGarantias::crearControles() {
     grfGarantias_ = Grafico::Crear(QStringLiteral("grfGarantias"),
                                    QStringLiteral("Columnas según su mejor acierto"), this);
     grfGarantias_->setMinimumSize(330, 200);
-    grfGarantias_->hide();  // until there is a table to draw
+    // Hidden until there is a table to draw, but its room is kept: the dialog is laid out once,
+    // and a chart appearing later must not push the summary out of it.
+    QSizePolicy politica = grfGarantias_->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    grfGarantias_->setSizePolicy(politica);
+    grfGarantias_->hide();
     auto* inferior = new QHBoxLayout;
     inferior->addWidget(txtResumen_, 1);
     inferior->addWidget(grfGarantias_);
