@@ -9,7 +9,7 @@ COMPILACION="${VELMORA_BUILD:-$RAIZ/build}"
 PAQUETES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils
           dbus-x11 at-spi2-core python3-pyatspi fonts-dejavu-core
-          qt6-charts-dev libqt6opengl6-dev clang libclang-rt-14-dev)
+          qt6-charts-dev libqt6opengl6-dev clang libclang-rt-14-dev libtbb-dev)
 
 faltan=()
 for paquete in "${PAQUETES[@]}"; do
