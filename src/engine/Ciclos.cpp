@@ -29,6 +29,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
     if (!construirTabla(c, progreso)) return;
     c.indicadores.barra = 0;
     std::memcpy(copia_.get(), tabla_.get(), std::size_t(total_) * sizeof(std::int32_t));
+    construirSumas();
     primerValor_ = 1;
     primerElegido_ = true;
     const double n = static_cast<double>(n_);
@@ -39,6 +40,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
         techo_ = primerValor_;
         exploracion_ = masGoles_ ? n_ : 1;
         std::memset(cubierto_.get(), 0, total_);
+        std::memcpy(sumas_.get(), sumasIniciales_.get(), tamanoSumas_ * sizeof(std::int32_t));
 
         for (;;) {
             const std::int32_t umbral = trebol_ ? umbral_.actual : 0;

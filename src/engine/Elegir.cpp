@@ -12,7 +12,7 @@ std::int32_t ReductorCobertura::elegir(std::int32_t umbral) {
     std::size_t elegida = 0;
     for (;;) {
         for (std::size_t j = exploracion_; j <= n_; ++j) {
-            const std::int32_t v = valor(j);
+            const std::int32_t v = valor(j, mejor);
             if (v <= mejor) continue;
             mejor = v;
             elegida = j;
@@ -40,7 +40,7 @@ std::int32_t ReductorCobertura::elegirAtras(std::int32_t umbral) {
     std::size_t elegida = 0;
     for (;;) {
         for (std::size_t j = exploracion_; j >= 1; --j) {
-            const std::int32_t v = valor(j);
+            const std::int32_t v = valor(j, mejor);
             if (v <= mejor) continue;
             mejor = v;
             elegida = j;

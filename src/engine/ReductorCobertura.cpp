@@ -32,6 +32,9 @@ void ReductorCobertura::preparar(const ResultadosUsados& usados, std::size_t con
     // The line-sum planes are only needed when some points are not targets.
     if (!todoEsObjetivo) trabajo_ = Tabla<std::int32_t>(static_cast<std::size_t>(total_) * radio);
     cubierto_ = Tabla<std::uint8_t>(total_);
+    prepararSumas();
+    sumas_ = Tabla<std::int32_t>(tamanoSumas_);
+    sumasIniciales_ = Tabla<std::int32_t>(tamanoSumas_);
     orden_ = Tabla<std::uint32_t>(n_);
     indice_ = Tabla<std::uint32_t>(n_);
     elegidas_ = Tabla<std::uint32_t>(n_);
@@ -44,6 +47,8 @@ void ReductorCobertura::liberar() {
     copia_.reset();
     trabajo_.reset();
     cubierto_.reset();
+    sumas_.reset();
+    sumasIniciales_.reset();
     orden_.reset();
     indice_.reset();
     elegidas_.reset();

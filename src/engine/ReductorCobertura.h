@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Combinacion.h"
 #include "engine/Reductor.h"
@@ -46,6 +47,10 @@ class ReductorCobertura : public Reductor {
     std::int32_t elegir(std::int32_t umbral);
     std::int32_t elegirAtras(std::int32_t umbral);
     void actualizar(std::uint32_t q, Progreso& progreso);
+    void prepararSumas();
+    void construirSumas();
+    std::int32_t exacto(std::uint32_t punto) const;
+    void quitarDeSumas(std::uint32_t punto);
     void barajar(std::uint64_t semilla, std::int64_t desorden);
     void reordenarCondicionadas(Combinacion& c, Progreso& progreso);
     void ciclos(Combinacion& c, const ParametrosReduccion& p, Progreso& progreso);
@@ -54,7 +59,15 @@ class ReductorCobertura : public Reductor {
     void entregarResultado(Combinacion& c);
 
     bool objetivo(std::uint32_t punto) const { return marcas_ == nullptr || marcas_[punto] == 0; }
-    std::int32_t valor(std::size_t j) const { return tabla_[indice_[orden_[j - 1]]]; }
+    // The counter of the j-th candidate, exact whenever it could exceed `mejor`: the table holds
+    // an upper bound (counters only fall during a cycle), worked out again from the line sums
+    // and stored when it is above `mejor`.
+    std::int32_t valor(std::size_t j, std::int32_t mejor) {
+        const std::uint32_t x = indice_[orden_[j - 1]];
+        std::int32_t& cota = tabla_[x];
+        if (cota > mejor) cota = exacto(x);
+        return cota;
+    }
     void posiciones(std::uint32_t punto, std::array<int, kPartidos>& pos) const;
     // Calls f(x) for every point x at distance 1 .. radio from the point `base` (whose positions
     // are pos), choosing the differing matches in increasing order from `desde`.
@@ -72,8 +85,35 @@ class ReductorCobertura : public Reductor {
     int radio_ = 0;
     const std::uint8_t* marcas_ = nullptr;  // null when every point is a target
 
+    // The counters as sums over lines. For a set S of matches, a line of S is the set of points
+    // that agree outside S; its sum is the number of targets on it not yet covered in the cycle.
+    // The counter of x is coefCentro_ [x uncovered target] + sum over S of coef * (sum of the
+    // line of S through x), over the sets of 1 .. radio matches (the identity ConstruirTabla.cpp
+    // builds the table with).
+    struct Conjunto {
+        std::uint32_t miembros = 0;  // bit m: match m is in S
+        int ultimo = 0;              // its last match
+        int padre = -1;              // S without its last match (-1: the empty set)
+        std::int32_t coef = 0;
+        std::array<std::uint32_t, kPartidos> paso{};  // stride of each match outside S, 0 inside
+        std::size_t inicio = 0;                       // first sum in sumas_
+        std::size_t tamano = 0;                       // lines of S
+    };
+    std::vector<Conjunto> conjuntos_;
+    std::vector<std::int32_t> coeficientes_;  // coef of every S, in the order of conjuntos_
+    // Where the line of S through x lies in sumas_, in two halves: x = alto * pasoMitad_ + bajo
+    // and the place is alto_[alto * S count + S] + bajo_[bajo * S count + S]. The halves are
+    // small tables (at most 4,096 rows on 16^6), so a counter costs no division per match.
+    std::uint32_t pasoMitad_ = 1;
+    std::vector<std::uint32_t> alto_;
+    std::vector<std::uint32_t> bajo_;
+    std::int32_t coefCentro_ = 1;
+    std::size_t tamanoSumas_ = 0;
+    std::unique_ptr<std::int32_t[]> sumas_;           // during the cycle
+    std::unique_ptr<std::int32_t[]> sumasIniciales_;  // at its start
+
     // The tables.
-    std::unique_ptr<std::int32_t[]> tabla_;      // TablaCobertura
+    std::unique_ptr<std::int32_t[]> tabla_;      // TablaCobertura (upper bounds, see valor)
     std::unique_ptr<std::int32_t[]> copia_;      // its state before the first pick
     std::unique_ptr<std::int32_t[]> trabajo_;    // radio planes of line sums for construirTabla
     std::unique_ptr<std::uint8_t[]> cubierto_;   // per point: target already covered this cycle
