@@ -157,6 +157,13 @@ BENCHMARK(BM_TablaYCiclo)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kSecond);
+// The full 16^6 system "Al 4": a run of its own, one iteration.
+BENCHMARK(BM_TablaYCiclo)
+    ->ArgNames({"sistema", "radio"})
+    ->Args({0, 2})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // The plain reducer on the same systems: BuildTable, then one cycle (at radius 2 and more
 // every target an update meets is compared with the earlier picks of the cycle).

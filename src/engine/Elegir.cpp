@@ -1,6 +1,88 @@
+#include <algorithm>
+
 #include "engine/ReductorCobertura.h"
+#include "modelo/Paralelo.h"
 
 namespace velmora {
+
+namespace {
+
+// A scan starts alone, since most picks are found among the first candidates; past that it goes
+// on in stretches whose parts are worked out side by side. A stretch is as long as what was
+// scanned before it (up to a limit), so the work done past the stopping candidate stays below
+// what the plain walk did anyway.
+constexpr std::int64_t kSecuencial = 8192;
+constexpr std::int64_t kTramoMaximo = std::int64_t{1} << 20;
+constexpr auto kPartes = static_cast<std::int64_t>(ReductorCobertura::kPartesTramo);
+
+}  // namespace
+
+// Scans the candidates desde, desde + sentido, ... hasta (1-based places in OrdenCandidatos),
+// raising `mejor` and `elegida` at every counter above `mejor`, and stops at the first candidate
+// whose counter equals Techo or, with a threshold, reaches it: then it returns true with its
+// place in `parada`.
+//
+// Past the first candidates a stretch is done in two steps. Side by side, every counter of the
+// stretch that could exceed the `mejor` of its start is worked out (each part writes only its own
+// counters) and each part keeps its highest. Then the parts are walked in order as above, except
+// a part whose highest cannot exceed the running `mejor`. The picks are those of the plain walk;
+// the side work only leaves some counters exact sooner.
+bool ReductorCobertura::explorar(std::int64_t desde, std::int64_t hasta, int sentido,
+                                 std::int32_t umbral, std::int32_t& mejor, std::size_t& elegida,
+                                 std::size_t& parada) {
+    const auto paso = [&](std::int64_t j) {
+        const std::int32_t v = valor(static_cast<std::size_t>(j), mejor);
+        if (v <= mejor) return false;
+        mejor = v;
+        elegida = static_cast<std::size_t>(j);
+        return v == techo_ || (umbral > 0 && v >= umbral);
+    };
+    const std::int64_t total = (hasta - desde) * sentido + 1;
+    if (total <= 0) return false;
+    const std::int64_t solo = HilosEnUso() == 1 ? total : std::min(total, kSecuencial);
+    std::int64_t j = desde;
+    std::int64_t hechos = 0;
+    for (; hechos < solo; ++hechos, j += sentido) {
+        if (paso(j)) {
+            parada = static_cast<std::size_t>(j);
+            return true;
+        }
+    }
+    while (hechos < total) {
+        const std::int64_t largo = std::min({total - hechos, hechos, kTramoMaximo});
+        const std::int64_t parte = (largo + kPartes - 1) / kPartes;
+        const std::size_t partes = static_cast<std::size_t>((largo + parte - 1) / parte);
+        const std::int32_t cota = mejor;
+        const auto limites = [&](std::size_t k) {
+            return std::min(parte, largo - static_cast<std::int64_t>(k) * parte);
+        };
+        ParaCadaTramo(partes, 1, [&](std::size_t a, std::size_t b) {
+            for (std::size_t k = a; k < b; ++k) {
+                std::int32_t alto = cota;
+                const std::int64_t inicio = j + static_cast<std::int64_t>(k) * parte * sentido;
+                const std::int64_t n = limites(k);
+                for (std::int64_t i = 0; i < n; ++i) {
+                    alto = std::max(alto, valor(static_cast<std::size_t>(inicio + i * sentido), cota));
+                }
+                maximos_[k] = alto;
+            }
+        });
+        for (std::size_t k = 0; k < partes; ++k) {
+            if (maximos_[k] <= mejor) continue;
+            const std::int64_t inicio = j + static_cast<std::int64_t>(k) * parte * sentido;
+            const std::int64_t n = limites(k);
+            for (std::int64_t i = 0; i < n; ++i) {
+                if (paso(inicio + i * sentido)) {
+                    parada = static_cast<std::size_t>(inicio + i * sentido);
+                    return true;
+                }
+            }
+        }
+        hechos += largo;
+        j += largo * sentido;
+    }
+    return false;
+}
 
 // Pick, forward. Scans OrdenCandidatos from the scan position for the highest counter; the scan
 // ends at once at a candidate whose counter equals Techo (the previous pick's value: counters
@@ -10,23 +92,18 @@ namespace velmora {
 std::int32_t ReductorCobertura::elegir(std::int32_t umbral) {
     std::int32_t mejor = 0;
     std::size_t elegida = 0;
+    std::size_t parada = 0;
     for (;;) {
-        for (std::size_t j = exploracion_; j <= n_; ++j) {
-            const std::int32_t v = valor(j, mejor);
-            if (v <= mejor) continue;
-            mejor = v;
-            elegida = j;
-            if (v == techo_ || (umbral > 0 && v >= umbral)) {
-                exploracion_ = j + 1;
-                goto fin;
-            }
+        if (explorar(static_cast<std::int64_t>(exploracion_), static_cast<std::int64_t>(n_), 1,
+                     umbral, mejor, elegida, parada)) {
+            exploracion_ = parada + 1;
+            break;
         }
         if (exploracion_ == 1) break;
         exploracion_ = 1;
         --techo_;
         --mejor;
     }
-fin:
     techo_ = mejor;
     cubiertos_ += mejor;
     elegido_ = indice_[orden_[elegida - 1]];
@@ -38,23 +115,18 @@ fin:
 std::int32_t ReductorCobertura::elegirAtras(std::int32_t umbral) {
     std::int32_t mejor = 0;
     std::size_t elegida = 0;
+    std::size_t parada = 0;
     for (;;) {
-        for (std::size_t j = exploracion_; j >= 1; --j) {
-            const std::int32_t v = valor(j, mejor);
-            if (v <= mejor) continue;
-            mejor = v;
-            elegida = j;
-            if (v == techo_ || (umbral > 0 && v >= umbral)) {
-                exploracion_ = j - 1;
-                goto fin;
-            }
+        if (explorar(static_cast<std::int64_t>(exploracion_), 1, -1, umbral, mejor, elegida,
+                     parada)) {
+            exploracion_ = parada - 1;
+            break;
         }
         if (exploracion_ == n_) break;
         exploracion_ = n_;
         --techo_;
         --mejor;
     }
-fin:
     techo_ = mejor;
     cubiertos_ += mejor;
     elegido_ = indice_[orden_[elegida - 1]];

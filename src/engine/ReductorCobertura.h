@@ -28,6 +28,8 @@ class ReductorCobertura : public Reductor {
                  Progreso& progreso) override;
     void liberar() override;
 
+    static constexpr std::size_t kPartesTramo = 32;  // parts of a scan's stretch (Elegir.cpp)
+
   protected:
     explicit ReductorCobertura(bool trebol) : trebol_(trebol) {}
 
@@ -46,6 +48,8 @@ class ReductorCobertura : public Reductor {
     void sumarLineas(const std::int32_t* origen, std::int32_t* destino, int partido) const;
     std::int32_t elegir(std::int32_t umbral);
     std::int32_t elegirAtras(std::int32_t umbral);
+    bool explorar(std::int64_t desde, std::int64_t hasta, int sentido, std::int32_t umbral,
+                  std::int32_t& mejor, std::size_t& elegida, std::size_t& parada);
     void actualizar(std::uint32_t q, Progreso& progreso);
     void prepararSumas();
     void construirSumas();
@@ -124,6 +128,7 @@ class ReductorCobertura : public Reductor {
     AlmacenApuestas copiaCondicionadas_;         // "Trebol" reorders through it
 
     // The run.
+    std::array<std::int32_t, kPartesTramo> maximos_{};  // highest counter of each part
     std::int64_t cubiertos_ = 0;
     std::size_t cuenta_ = 0;
     std::size_t exploracion_ = 0;  // scan position, 1-based as the texts count
