@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "engine/ReductorCobertura.h"
+#include "modelo/PasadasParalelas.h"
 
 namespace velmora {
 
@@ -28,7 +29,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
     }
     if (!construirTabla(c, progreso)) return;
     c.indicadores.barra = 0;
-    std::memcpy(copia_.get(), tabla_.get(), std::size_t(total_) * sizeof(std::int32_t));
+    CopiarEnParalelo(copia_.get(), tabla_.get(), std::size_t(total_) * sizeof(std::int32_t));
     primerValor_ = 1;
     primerElegido_ = true;
     const double n = static_cast<double>(n_);
@@ -38,7 +39,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
         cuenta_ = 0;
         techo_ = primerValor_;
         exploracion_ = masGoles_ ? n_ : 1;
-        std::memset(cubierto_.get(), 0, total_);
+        LlenarEnParalelo(cubierto_.get(), total_, std::uint8_t{0});
 
         for (;;) {
             const std::int32_t umbral = trebol_ ? umbral_.actual : 0;
@@ -75,7 +76,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
             if (cuenta_ == 1 || p.porColumnas) return;
         }
 
-        std::memcpy(tabla_.get(), copia_.get(), std::size_t(total_) * sizeof(std::int32_t));
+        CopiarEnParalelo(tabla_.get(), copia_.get(), std::size_t(total_) * sizeof(std::int32_t));
         if (progreso.ceder(PuntoCesion::FinCiclo)) return;
 
         if (trebol_) {
@@ -104,9 +105,10 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
 // the members of the best result first.
 void ReductorCobertura::reordenarCondicionadas(Combinacion& c, Progreso& progreso) {
     AlmacenApuestas& condicionadas = c.apuestasCondicionadas;
-    std::memcpy(copiaCondicionadas_.datos(), condicionadas.datos(), n_ * AlmacenApuestas::kCeldas);
+    CopiarEnParalelo(copiaCondicionadas_.datos(), condicionadas.datos(),
+                     n_ * AlmacenApuestas::kCeldas);
     std::uint8_t* marca = cubierto_.get();
-    std::memset(marca, 0, total_);
+    LlenarEnParalelo(marca, total_, std::uint8_t{0});
     for (std::size_t i = 0; i < mejorCuenta_; ++i) {
         std::memcpy(condicionadas.fila(i), mejor_.fila(i), AlmacenApuestas::kCeldas);
         marca[c.usados.IndiceLineal(mejor_.fila(i))] = 1;
@@ -119,7 +121,7 @@ void ReductorCobertura::reordenarCondicionadas(Combinacion& c, Progreso& progres
         }
         if ((f + 1) % 5000 == 0) progreso.ceder(PuntoCesion::Reordenacion);
     }
-    for (std::size_t i = 0; i < n_; ++i) indice_[i] = c.usados.IndiceLineal(condicionadas.fila(i));
+    calcularIndices(c);
 }
 
 }  // namespace velmora
