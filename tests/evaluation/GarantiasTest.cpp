@@ -215,8 +215,8 @@ TEST(GarantiasTest, StopEndsTheRunWithoutResult) {
 
 // Both methods count columns on every core and the distances method adds up its table in bundles
 // of lines on every core; on four threads they give what they give on one, and yield as often,
-// telling the same shares of the work done.
-TEST(GarantiasTest, SameTableAndYieldsOnOneThreadAndOnFour) {
+// telling the same shares of the work done; and a stop still ends the run at its yield.
+TEST(GarantiasTest, FourThreadsGiveTheTableAndYieldsOfOneAndStillStop) {
     ResultadosUsados usados = ResultadosUsados::DesdeConteo([] {
         ConteoResultados conteo{};
         for (auto& partido : conteo) std::fill_n(partido.begin(), 10, 1u);
@@ -275,6 +275,26 @@ TEST(GarantiasTest, SameTableAndYieldsOnOneThreadAndOnFour) {
         EXPECT_EQ(uno.tabla->maximo, cuatro.tabla->maximo);
         EXPECT_EQ(uno.tabla->porcentaje, cuatro.tabla->porcentaje);
         EXPECT_EQ(uno.avances, cuatro.avances);
+    }
+
+    // The yields of a round come after its work; a stop at any of them still ends the run there,
+    // in a pass over the table or among the columns.
+    struct Detener final : ProgresoGarantias {
+        explicit Detener(int v) : vez(v) {}
+        int vez;
+        int llamadas = 0;
+        bool ceder(double) override { return ++llamadas >= vez; }
+    };
+    for (int vez : {2, 9, 1000}) {
+        SCOPED_TRACE(vez);
+        Detener detener(vez);
+        tbb::task_arena arena(4);
+        const auto tabla = arena.execute([&] {
+            return GarantiasPorDistancias(comparadas, comparadas.filas(), reducidas, filas.size(),
+                                          detener);
+        });
+        EXPECT_FALSE(tabla);
+        EXPECT_EQ(detener.llamadas, vez);
     }
 }
 
