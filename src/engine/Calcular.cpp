@@ -1,18 +1,26 @@
 #include "engine/Calcular.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "engine/Expansion.h"
 #include "engine/Textos.h"
 #include "filters/AplicarFiltros.h"
 #include "modelo/Aleatorio.h"
+#include "modelo/PasadasParalelas.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr std::size_t kFilasPorCesionCopia = 5000;
+// Rows collected between two rounds of yields (a whole number of 5,000-row steps), and the rows
+// of one range of a block.
+constexpr std::size_t kFilasPorBloqueRecogida = 200 * kFilasPorCesionCopia;
+constexpr std::size_t kFilasPorTramoRecogida = std::size_t{1} << 14;
 
 // Everything one "Calcular" produces before the reducer runs. It is built aside and handed to
 // the combinacion in one step (Comprometer), so that running out of memory on the way leaves
@@ -102,29 +110,70 @@ void DesdeFichero(Combinacion& c, SistemaNuevo& nuevo, Progreso& progreso) {
 
 // The survivors in row order, as codes (direct copy) or as positions (for a reducer). The direct
 // copy yields every 5,000 SistemaTotal rows with the progress bar.
+//
+// The rows go in blocks of a million on every core: each range of a block counts its survivors,
+// the counts add up to where each range's survivors start, and then every range copies its own
+// into place, so the order is that of the rows whatever the split. The block's yields follow it,
+// each with the bar its 5,000 rows reach.
 void Recoger(const SistemaNuevo& nuevo, bool comoPosiciones, AlmacenApuestas& destino,
              Combinacion& c, Progreso& progreso) {
     const std::size_t total = nuevo.sistema.filas();
+    const bool todas = nuevo.todoEsObjetivo && !comoPosiciones;
     std::uint8_t* salida = destino.datos();
-    for (std::size_t inicio = 0; inicio < total; inicio += kFilasPorCesionCopia) {
-        const std::size_t fin = std::min(total, inicio + kFilasPorCesionCopia);
-        if (nuevo.todoEsObjetivo && !comoPosiciones) {
-            const std::size_t bytes = (fin - inicio) * AlmacenApuestas::kCeldas;
-            std::memcpy(salida, nuevo.sistema.fila(inicio), bytes);
+    std::vector<std::size_t> primera;  // per range of the block: its first survivor's place
+    for (std::size_t bloque = 0; bloque < total; bloque += kFilasPorBloqueRecogida) {
+        const std::size_t fin = std::min(total, bloque + kFilasPorBloqueRecogida);
+        if (todas) {
+            const std::size_t bytes = (fin - bloque) * AlmacenApuestas::kCeldas;
+            CopiarEnParalelo(salida, nuevo.sistema.fila(bloque), bytes);
             salida += bytes;
         } else {
-            for (std::size_t f = inicio; f < fin; ++f) {
-                if (nuevo.marcas[f] != 0) continue;
-                std::memcpy(salida, nuevo.sistema.fila(f), AlmacenApuestas::kCeldas);
-                if (comoPosiciones) nuevo.usados.APosiciones(salida);
-                salida += AlmacenApuestas::kCeldas;
-            }
+            const std::size_t tramos =
+                (fin - bloque + kFilasPorTramoRecogida - 1) / kFilasPorTramoRecogida;
+            const auto filasDe = [&](std::size_t t) {
+                const std::size_t desde = bloque + t * kFilasPorTramoRecogida;
+                return std::pair{desde, std::min(fin, desde + kFilasPorTramoRecogida)};
+            };
+            primera.assign(tramos + 1, 0);
+            ParaCadaTramo(tramos, 1, [&](std::size_t primero, std::size_t ultimo) {
+                for (std::size_t t = primero; t < ultimo; ++t) {
+                    const auto [desde, hasta] = filasDe(t);
+                    std::size_t vivas = 0;
+                    for (std::size_t f = desde; f < hasta; ++f) vivas += nuevo.marcas[f] == 0;
+                    primera[t + 1] = vivas;
+                }
+            });
+            for (std::size_t t = 0; t < tramos; ++t) primera[t + 1] += primera[t];
+            ParaCadaTramo(tramos, 1, [&](std::size_t primero, std::size_t ultimo) {
+                for (std::size_t t = primero; t < ultimo; ++t) {
+                    const auto [desde, hasta] = filasDe(t);
+                    std::uint8_t* a = salida + primera[t] * AlmacenApuestas::kCeldas;
+                    for (std::size_t f = desde; f < hasta; ++f) {
+                        if (nuevo.marcas[f] != 0) continue;
+                        std::memcpy(a, nuevo.sistema.fila(f), AlmacenApuestas::kCeldas);
+                        if (comoPosiciones) nuevo.usados.APosiciones(a);
+                        a += AlmacenApuestas::kCeldas;
+                    }
+                }
+            });
+            salida += primera[tramos] * AlmacenApuestas::kCeldas;
         }
         if (!comoPosiciones) {
-            c.indicadores.barra = static_cast<int>(fin * 100 / total);
-            progreso.ceder(PuntoCesion::CopiaDirecta);
+            for (std::size_t paso = bloque; paso < fin; paso += kFilasPorCesionCopia) {
+                const std::size_t hasta = std::min(total, paso + kFilasPorCesionCopia);
+                c.indicadores.barra = static_cast<int>(hasta * 100 / total);
+                progreso.ceder(PuntoCesion::CopiaDirecta);
+            }
         }
     }
+}
+
+// Rewrites rows of positions as codes, on every core.
+void ACodigos(const ResultadosUsados& usados, AlmacenApuestas& apuestas) {
+    ParaCadaTramo(apuestas.filas(), kFilasPorTramoRecogida,
+                  [&](std::size_t inicio, std::size_t fin) {
+                      for (std::size_t f = inicio; f < fin; ++f) usados.ACodigos(apuestas.fila(f));
+                  });
 }
 
 // Every step that may run out of memory: the new system, its marks, the survivors and, for a
@@ -210,13 +259,9 @@ void Reducir(Combinacion& c, Reductor& reductor, const ParametrosReduccion& para
         c.contadores.tooltipReducidas.clear();
         c.apuestasReducidas.vaciar();
     } else {
-        for (std::size_t f = 0; f < c.apuestasReducidas.filas(); ++f) {
-            c.usados.ACodigos(c.apuestasReducidas.fila(f));
-        }
+        ACodigos(c.usados, c.apuestasReducidas);
     }
-    for (std::size_t f = 0; f < c.apuestasCondicionadas.filas(); ++f) {
-        c.usados.ACodigos(c.apuestasCondicionadas.fila(f));
-    }
+    ACodigos(c.usados, c.apuestasCondicionadas);
     reductor.liberar();
 }
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "engine/ReductorCobertura.h"
+#include "modelo/PasadasParalelas.h"
 
 namespace velmora {
 
@@ -28,7 +29,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
     }
     if (!construirTabla(c, progreso)) return;
     c.indicadores.barra = 0;
-    std::memcpy(copia_.get(), tabla_.get(), std::size_t(total_) * sizeof(std::int32_t));
+    CopiarEnParalelo(copia_.get(), tabla_.get(), std::size_t(total_) * sizeof(std::int32_t));
     construirSumas();
     primerValor_ = 1;
     primerElegido_ = true;
@@ -39,8 +40,9 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
         cuenta_ = 0;
         techo_ = primerValor_;
         exploracion_ = masGoles_ ? n_ : 1;
-        std::memset(cubierto_.get(), 0, total_);
-        std::memcpy(sumas_.get(), sumasIniciales_.get(), tamanoSumas_ * sizeof(std::int32_t));
+        LlenarEnParalelo(cubierto_.get(), total_, std::uint8_t{0});
+        CopiarEnParalelo(sumas_.get(), sumasIniciales_.get(),
+                         tamanoSumas_ * sizeof(std::int32_t));
 
         for (;;) {
             const std::int32_t umbral = trebol_ ? umbral_.actual : 0;
@@ -77,7 +79,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
             if (cuenta_ == 1 || p.porColumnas) return;
         }
 
-        std::memcpy(tabla_.get(), copia_.get(), std::size_t(total_) * sizeof(std::int32_t));
+        CopiarEnParalelo(tabla_.get(), copia_.get(), std::size_t(total_) * sizeof(std::int32_t));
         if (progreso.ceder(PuntoCesion::FinCiclo)) return;
 
         if (trebol_) {
@@ -106,9 +108,10 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
 // the members of the best result first.
 void ReductorCobertura::reordenarCondicionadas(Combinacion& c, Progreso& progreso) {
     AlmacenApuestas& condicionadas = c.apuestasCondicionadas;
-    std::memcpy(copiaCondicionadas_.datos(), condicionadas.datos(), n_ * AlmacenApuestas::kCeldas);
+    CopiarEnParalelo(copiaCondicionadas_.datos(), condicionadas.datos(),
+                     n_ * AlmacenApuestas::kCeldas);
     std::uint8_t* marca = cubierto_.get();
-    std::memset(marca, 0, total_);
+    LlenarEnParalelo(marca, total_, std::uint8_t{0});
     for (std::size_t i = 0; i < mejorCuenta_; ++i) {
         std::memcpy(condicionadas.fila(i), mejor_.fila(i), AlmacenApuestas::kCeldas);
         marca[c.usados.IndiceLineal(mejor_.fila(i))] = 1;
@@ -121,7 +124,7 @@ void ReductorCobertura::reordenarCondicionadas(Combinacion& c, Progreso& progres
         }
         if ((f + 1) % 5000 == 0) progreso.ceder(PuntoCesion::Reordenacion);
     }
-    for (std::size_t i = 0; i < n_; ++i) indice_[i] = c.usados.IndiceLineal(condicionadas.fila(i));
+    calcularIndices(c);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/Textos.h"
+#include "modelo/Paralelo.h"
 
 namespace velmora {
 
@@ -68,13 +69,21 @@ void ReductorCobertura::reducir(Combinacion& c, const ParametrosReduccion& p, Pr
     mejorCuenta_ = n_ + 1;
     masGoles_ = p.masGoles;
     desorden_ = p.desorden;
-    for (std::size_t i = 0; i < n_; ++i) {
-        indice_[i] = c.usados.IndiceLineal(c.apuestasCondicionadas.fila(i));
-    }
+    calcularIndices(c);
     ordenIdentidad();
     pasadasIniciales(c, p, progreso);
     ciclos(c, p, progreso);
     entregarResultado(c);
+}
+
+// IndiceLineal of every conditioned row, on every core: each row writes its own entry.
+void ReductorCobertura::calcularIndices(const Combinacion& c) {
+    std::uint32_t* indice = indice_.get();
+    ParaCadaTramo(n_, std::size_t{1} << 14, [&](std::size_t inicio, std::size_t fin) {
+        for (std::size_t i = inicio; i < fin; ++i) {
+            indice[i] = c.usados.IndiceLineal(c.apuestasCondicionadas.fila(i));
+        }
+    });
 }
 
 // OrdenCandidatos 1, 2, ... N: the conditioned bets in their order.

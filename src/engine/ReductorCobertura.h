@@ -60,6 +60,7 @@ class ReductorCobertura : public Reductor {
     void ciclos(Combinacion& c, const ParametrosReduccion& p, Progreso& progreso);
     void guardarMejor(Combinacion& c);
     void ordenIdentidad();
+    void calcularIndices(const Combinacion& c);
     void entregarResultado(Combinacion& c);
 
     bool objetivo(std::uint32_t punto) const { return marcas_ == nullptr || marcas_[punto] == 0; }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "evaluation/Evaluacion.h"
+#include "modelo/PasadasParalelas.h"
 
 namespace velmora {
 
@@ -73,39 +74,112 @@ class Avance {
 // distance d - 1 from the points that differ from it only in match m. With L the line's sum,
 // new[d] = old[d] + (L[d - 1] - old[d - 1]). The points of a line lie `paso` points apart, so
 // the pass walks a few hundred neighbouring lines side by side to read memory in order.
+//
+// Such a bundle of lines (a stretch b of paso · valores points and the lines j0 .. j0 + 255 in
+// it) touches only its own points, so the bundles go to every core. The yields, every 2^18
+// points as the bundles come in order, are worked out beforehand: the bundles up to a few yields
+// ahead are done at once, and then those yields are made from this thread.
 bool Pasada(std::uint32_t* tabla, std::size_t puntos, std::size_t paso, std::size_t valores,
             Avance& avance, double& hecho) {
     constexpr std::size_t kTrozo = 256;
     constexpr std::size_t kCederCada = std::size_t{1} << 18;
-    std::uint32_t suma[kTrozo][kDistancias - 1];
-    std::size_t sinCeder = 0;
+    constexpr std::size_t kCesionesPorRonda = 16;
     const std::size_t bloque = paso * valores;
-    for (std::size_t b = 0; b < puntos; b += bloque) {
-        for (std::size_t j0 = 0; j0 < paso; j0 += kTrozo) {
-            const std::size_t ancho = std::min(kTrozo, paso - j0);
-            std::fill(&suma[0][0], &suma[0][0] + ancho * (kDistancias - 1), 0u);
+    const std::size_t trozos = (paso + kTrozo - 1) / kTrozo;  // bundles per stretch
+    const std::size_t haces = puntos / bloque * trozos;
+    const auto ancho = [&](std::size_t haz) {
+        return std::min(kTrozo, paso - haz % trozos * kTrozo);
+    };
+
+    const auto sumar = [&](std::size_t primero, std::size_t ultimo) {
+        std::uint32_t suma[kTrozo][kDistancias - 1];
+        for (std::size_t haz = primero; haz < ultimo; ++haz) {
+            const std::size_t b = haz / trozos * bloque;
+            const std::size_t j0 = haz % trozos * kTrozo;
+            const std::size_t n = ancho(haz);
+            std::fill(&suma[0][0], &suma[0][0] + n * (kDistancias - 1), 0u);
             for (std::size_t v = 0; v < valores; ++v) {
                 const std::uint32_t* p = tabla + (b + v * paso + j0) * kDistancias;
-                for (std::size_t j = 0; j < ancho; ++j) {
+                for (std::size_t j = 0; j < n; ++j) {
                     for (int d = 0; d < kDistancias - 1; ++d) suma[j][d] += p[j * kDistancias + d];
                 }
             }
             for (std::size_t v = 0; v < valores; ++v) {
                 std::uint32_t* p = tabla + (b + v * paso + j0) * kDistancias;
-                for (std::size_t j = 0; j < ancho; ++j) {
+                for (std::size_t j = 0; j < n; ++j) {
                     std::uint32_t* c = p + j * kDistancias;
                     for (int d = kDistancias - 1; d >= 1; --d) c[d] += suma[j][d - 1] - c[d - 1];
                 }
             }
-            sinCeder += ancho * valores;
+        }
+    };
+
+    std::size_t sinCeder = 0;
+    std::array<double, kCesionesPorRonda> cesiones{};
+    for (std::size_t haz = 0; haz < haces;) {
+        // The bundles of this round, and what each of its yields tells.
+        std::size_t fin = haz;
+        std::size_t n = 0;
+        while (fin < haces && n < kCesionesPorRonda) {
+            sinCeder += ancho(fin++) * valores;
             if (sinCeder >= kCederCada) {
                 hecho += static_cast<double>(sinCeder);
                 sinCeder = 0;
-                if (avance.ceder(hecho)) return false;
+                cesiones[n++] = hecho;
             }
         }
+        ParaCadaTramo(fin - haz, 1, [&](std::size_t primero, std::size_t ultimo) {
+            sumar(haz + primero, haz + ultimo);
+        });
+        for (std::size_t k = 0; k < n; ++k) {
+            if (avance.ceder(cesiones[k])) return false;
+        }
+        haz = fin;
     }
     hecho += static_cast<double>(sinCeder);
+    return true;
+}
+
+// Joins the tables of two sets of columns: counts add up, minima and maxima are kept. The
+// percentages are left to cerrar.
+TablaGarantias Unir(TablaGarantias a, const TablaGarantias& b) {
+    for (int k = 0; k <= kPartidos; ++k) {
+        a.cuenta[k] += b.cuenta[k];
+        for (int h = 0; h <= kPartidos; ++h) {
+            a.minimo[k][h] = std::min(a.minimo[k][h], b.minimo[k][h]);
+            a.maximo[k][h] = std::max(a.maximo[k][h], b.maximo[k][h]);
+        }
+    }
+    return a;
+}
+
+// Columns counted on every core between two rounds of yields, and the least a core takes.
+constexpr std::size_t kColumnasPorBloque = kColumnasPorCesion * 1024;
+constexpr std::size_t kColumnasPorTramo = 1024;
+
+// Counts columns 0 .. n - 1 into g: tallas(i, t) fills the tallies of column i. The columns of a
+// block are counted on every core, each range into a table of its own, and the tables are
+// joined (counts, minima and maxima do not depend on the order); then come the yields after
+// every 300th column of the block, ceder(i) for column i. False when one of them stopped it.
+template <class Tallas, class Ceder>
+bool AnotarColumnas(TablaGarantias& g, std::size_t n, const Tallas& tallas, const Ceder& ceder) {
+    for (std::size_t bloque = 0; bloque < n; bloque += kColumnasPorBloque) {
+        const std::size_t fin = std::min(n, bloque + kColumnasPorBloque);
+        const auto anotar = [&](std::size_t inicio, std::size_t hasta) {
+            TablaGarantias parte;
+            std::array<std::int64_t, 7> t{};
+            for (std::size_t i = bloque + inicio; i < bloque + hasta; ++i) {
+                tallas(i, t);
+                parte.anotar(t);
+            }
+            return parte;
+        };
+        g = Unir(g,
+                 ReducirPorTramos(fin - bloque, kColumnasPorTramo, TablaGarantias{}, anotar, Unir));
+        for (std::size_t k = bloque + kColumnasPorCesion; k <= fin; k += kColumnasPorCesion) {
+            if (ceder(k - 1)) return false;
+        }
+    }
     return true;
 }
 
@@ -130,14 +204,13 @@ std::optional<TablaGarantias> PorDistancias(const Espacio& e, const AlmacenApues
 
     TablaGarantias g;
     g.n = static_cast<std::int64_t>(n);
-    std::array<std::int64_t, 7> t{};
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t* c = tabla.get() + e.indice(comparadas.fila(i)) * kDistancias;
+    const std::uint32_t* const distancias = tabla.get();
+    const auto tallas = [&](std::size_t i, std::array<std::int64_t, 7>& t) {
+        const std::uint32_t* c = distancias + e.indice(comparadas.fila(i)) * kDistancias;
         for (int h = 1; h <= kPartidos; ++h) t[h] = c[kPartidos - h];
-        g.anotar(t);
-        if ((i + 1) % kColumnasPorCesion == 0 && avance.ceder(hecho + static_cast<double>(i)))
-            return std::nullopt;
-    }
+    };
+    const auto ceder = [&](std::size_t i) { return avance.ceder(hecho + static_cast<double>(i)); };
+    if (!AnotarColumnas(g, n, tallas, ceder)) return std::nullopt;
     g.cerrar();
     return g;
 }
@@ -188,16 +261,15 @@ std::optional<TablaGarantias> GarantiasDirectas(const AlmacenApuestas& comparada
     r = std::min(r, reducidas.filas());
     TablaGarantias g;
     g.n = static_cast<std::int64_t>(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::array<std::int64_t, 7> t{};
+    const auto tallas = [&](std::size_t i, std::array<std::int64_t, 7>& t) {
+        t.fill(0);
         const std::uint8_t* columna = comparadas.fila(i);
         for (std::size_t j = 0; j < r; ++j) ++t[Aciertos(columna, reducidas.fila(j))];
-        g.anotar(t);
-        if ((i + 1) % kColumnasPorCesion == 0 &&
-            progreso.ceder(static_cast<double>(i + 1) / static_cast<double>(n))) {
-            return std::nullopt;
-        }
-    }
+    };
+    const auto ceder = [&](std::size_t i) {
+        return progreso.ceder(static_cast<double>(i + 1) / static_cast<double>(n));
+    };
+    if (!AnotarColumnas(g, n, tallas, ceder)) return std::nullopt;
     g.cerrar();
     return g;
 }

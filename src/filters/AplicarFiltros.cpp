@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "filters/Evaluadores.h"
+#include "modelo/PasadasParalelas.h"
 
 namespace velmora {
 
@@ -23,6 +24,9 @@ namespace velmora {
 // set of (match 5, match 6) pairs it rejects. The block keeps the set of pairs of its live rows
 // and walks the records once, removing at each record the live pairs it rejects; then every
 // live row whose pair was removed is marked and counted under the kind that removed it.
+//
+// Rows are judged independently of each other, so ranges of them go to every core, each with
+// its own counters, summed at the end; the yields come between blocks of a million rows.
 
 namespace {
 
@@ -176,6 +180,17 @@ Pares RechazadasPorFiguras(const FigurasCompilado& figuras, const std::uint8_t* 
     return rechazadas;
 }
 
+using CuentasPorTipo = std::array<std::int32_t, kTiposFiltro>;
+
+CuentasPorTipo Sumar(CuentasPorTipo a, const CuentasPorTipo& b) {
+    for (int t = 0; t < kTiposFiltro; ++t) a[t] += b[t];
+    return a;
+}
+
+// Rows judged between two rounds of yields, and the least a core takes of them at a time.
+constexpr std::size_t kFilasPorBloque = std::size_t{1} << 20;
+constexpr std::size_t kFilasPorTramo = std::size_t{1} << 14;
+
 // Removes from `vivas`, the live pairs of a block whose rows start with `cabeza`, the pairs the
 // records reject, taking the records in driver order and noting in `tipoQueRechaza` the kind of
 // the first one that rejects each pair. Returns the pairs removed.
@@ -209,45 +224,60 @@ std::int32_t AplicarFiltros(Filtros& filtros, const AlmacenApuestas& sistema,
     const PlanFiltrado plan = Planificar(filtros);
     if (plan.vacio()) return 0;
 
-    std::array<std::int32_t, kTiposFiltro> eliminadas{};
     const std::size_t filas = sistema.filas();
     const std::uint8_t* const datos = sistema.datos();
     std::uint8_t* const marca = marcas.datos();
-    std::array<std::uint8_t, kResultados * kResultados> tipoQueRechaza;
-    std::size_t siguienteCesion = kFilasPorCesion;  // 1-based number of the next row that yields
 
-    for (std::size_t inicio = 0; inicio < filas;) {
-        // The block: the rows from `inicio` that share its first four Resultados.
-        const std::uint8_t* const cabeza = datos + inicio * AlmacenApuestas::kCeldas;
-        const std::uint32_t primeros4 = Primeros4(cabeza);
-        Pares vivas;
-        std::size_t fin = inicio;
-        do {
-            if (marca[fin] == 0) vivas.poner(Pares::Indice(datos + fin * AlmacenApuestas::kCeldas));
-            ++fin;
-        } while (fin < filas && Primeros4(datos + fin * AlmacenApuestas::kCeldas) == primeros4);
-
-        const Pares rechazadas = JuzgarBloque(plan, cabeza, vivas, tipoQueRechaza);
-        if (rechazadas.vacio()) {
-            // Nothing in the block changes, so its yields can all be made now.
-            for (; siguienteCesion <= fin; siguienteCesion += kFilasPorCesion) {
-                progreso.ceder(PuntoCesion::Filtros);
-            }
-        } else {
-            for (std::size_t i = inicio; i < fin; ++i) {
-                if (i + 1 == siguienteCesion) {
-                    progreso.ceder(PuntoCesion::Filtros);
-                    siguienteCesion += kFilasPorCesion;
+    // Judges rows [desde, hasta): marks the rows it eliminates and counts them by kind. A row's
+    // verdict depends only on its own cells and mark, so a range may start or end in the middle
+    // of a block of rows sharing their first four Resultados.
+    const auto juzgar = [&](std::size_t desde, std::size_t hasta) {
+        CuentasPorTipo cuentas{};
+        std::array<std::uint8_t, kResultados * kResultados> tipoQueRechaza;
+        for (std::size_t inicio = desde; inicio < hasta;) {
+            // The block: the rows from `inicio` that share its first four Resultados.
+            const std::uint8_t* const cabeza = datos + inicio * AlmacenApuestas::kCeldas;
+            const std::uint32_t primeros4 = Primeros4(cabeza);
+            Pares vivas;
+            std::size_t fin = inicio;
+            do {
+                if (marca[fin] == 0) {
+                    vivas.poner(Pares::Indice(datos + fin * AlmacenApuestas::kCeldas));
                 }
-                if (marca[i] != 0) continue;
-                const int par = Pares::Indice(datos + i * AlmacenApuestas::kCeldas);
-                if (rechazadas.tiene(par)) {
-                    marca[i] = 1;
-                    ++eliminadas[tipoQueRechaza[par]];
+                ++fin;
+            } while (fin < hasta && Primeros4(datos + fin * AlmacenApuestas::kCeldas) == primeros4);
+
+            const Pares rechazadas = JuzgarBloque(plan, cabeza, vivas, tipoQueRechaza);
+            if (!rechazadas.vacio()) {
+                for (std::size_t i = inicio; i < fin; ++i) {
+                    if (marca[i] != 0) continue;
+                    const int par = Pares::Indice(datos + i * AlmacenApuestas::kCeldas);
+                    if (rechazadas.tiene(par)) {
+                        marca[i] = 1;
+                        ++cuentas[tipoQueRechaza[par]];
+                    }
                 }
             }
+            inicio = fin;
         }
-        inicio = fin;
+        return cuentas;
+    };
+
+    // Blocks of rows on every core, then the yields that fell within the block, from the
+    // calling thread: as many as rows are yielded before, in the same order.
+    CuentasPorTipo eliminadas{};
+    std::size_t siguienteCesion = kFilasPorCesion;  // 1-based number of the next row that yields
+    for (std::size_t bloque = 0; bloque < filas; bloque += kFilasPorBloque) {
+        const std::size_t fin = std::min(filas, bloque + kFilasPorBloque);
+        eliminadas =
+            Sumar(eliminadas,
+                  ReducirPorTramos(
+                      fin - bloque, kFilasPorTramo, CuentasPorTipo{},
+                      [&](std::size_t i, std::size_t f) { return juzgar(bloque + i, bloque + f); },
+                      Sumar));
+        for (; siguienteCesion <= fin; siguienteCesion += kFilasPorCesion) {
+            progreso.ceder(PuntoCesion::Filtros);
+        }
     }
 
     filtros.eliminadasPorFiltro = eliminadas;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <vector>
+
+#include <tbb/global_control.h>
+#include <tbb/task_arena.h>
 
 #include "engine/Expansion.h"
 #include "evaluation/Garantias.h"
@@ -207,6 +211,91 @@ TEST(GarantiasTest, StopEndsTheRunWithoutResult) {
     Detener corta;
     EXPECT_TRUE(GarantiasDirectas(comparadas, 299, reducidas, 2, corta));
     EXPECT_EQ(corta.llamadas, 0);
+}
+
+// Both methods count columns on every core and the distances method adds up its table in bundles
+// of lines on every core; on four threads they give what they give on one, and yield as often,
+// telling the same shares of the work done; and a stop still ends the run at its yield.
+TEST(GarantiasTest, FourThreadsGiveTheTableAndYieldsOfOneAndStillStop) {
+    ResultadosUsados usados = ResultadosUsados::DesdeConteo([] {
+        ConteoResultados conteo{};
+        for (auto& partido : conteo) std::fill_n(partido.begin(), 10, 1u);
+        return conteo;
+    }());
+    AlmacenApuestas comparadas(usados.total());  // 10^6 columns over codes 1..10
+    Expandir(usados, comparadas);
+    std::mt19937 motor(2024);
+    std::vector<Fila> filas(4000);  // codes 1..12: some of them no column uses
+    for (Fila& f : filas) {
+        for (auto& codigo : f) codigo = static_cast<std::uint8_t>(motor() % 12 + 1);
+    }
+    const AlmacenApuestas reducidas = Almacen(filas);
+
+    struct Avances final : ProgresoGarantias {
+        std::vector<double> vistos;
+        bool ceder(double avance) override {
+            vistos.push_back(avance);
+            return false;
+        }
+    };
+    struct Ejecucion {
+        std::optional<TablaGarantias> tabla;
+        std::vector<double> avances;
+    };
+    using Metodo =
+        std::optional<TablaGarantias> (*)(const AlmacenApuestas&, std::size_t,
+                                          const AlmacenApuestas&, std::size_t, ProgresoGarantias&);
+    const struct {
+        const char* nombre;
+        Metodo metodo;
+        std::size_t columnas;
+    } casos[] = {{"distances", GarantiasPorDistancias, comparadas.filas()},
+                 {"direct", GarantiasDirectas, 12000}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const auto ejecutar = [&](int hilos) {
+            tbb::global_control permiso(tbb::global_control::max_allowed_parallelism,
+                                        static_cast<std::size_t>(hilos));
+            tbb::task_arena arena(hilos);
+            return arena.execute([&] {
+                Avances avances;
+                Ejecucion e;
+                e.tabla = caso.metodo(comparadas, caso.columnas, reducidas, filas.size(), avances);
+                e.avances = avances.vistos;
+                return e;
+            });
+        };
+        const Ejecucion uno = ejecutar(1);
+        const Ejecucion cuatro = ejecutar(4);
+        ASSERT_TRUE(uno.tabla && cuatro.tabla);
+        EXPECT_GT(uno.tabla->cuenta[4], 0) << "the fixture shows several categories";
+        EXPECT_GT(uno.tabla->cuenta[3], 0);
+        EXPECT_EQ(uno.tabla->cuenta, cuatro.tabla->cuenta);
+        EXPECT_EQ(uno.tabla->minimo, cuatro.tabla->minimo);
+        EXPECT_EQ(uno.tabla->maximo, cuatro.tabla->maximo);
+        EXPECT_EQ(uno.tabla->porcentaje, cuatro.tabla->porcentaje);
+        EXPECT_EQ(uno.avances, cuatro.avances);
+    }
+
+    // The yields of a round come after its work; a stop at any of them still ends the run there,
+    // in a pass over the table or among the columns.
+    struct Detener final : ProgresoGarantias {
+        explicit Detener(int v) : vez(v) {}
+        int vez;
+        int llamadas = 0;
+        bool ceder(double) override { return ++llamadas >= vez; }
+    };
+    for (int vez : {2, 9, 1000}) {
+        SCOPED_TRACE(vez);
+        Detener detener(vez);
+        tbb::task_arena arena(4);
+        const auto tabla = arena.execute([&] {
+            return GarantiasPorDistancias(comparadas, comparadas.filas(), reducidas, filas.size(),
+                                          detener);
+        });
+        EXPECT_FALSE(tabla);
+        EXPECT_EQ(detener.llamadas, vez);
+    }
 }
 
 TEST(GarantiasTest, FieldsAndPercentages) {

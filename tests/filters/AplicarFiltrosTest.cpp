@@ -329,8 +329,10 @@ class ProgresoEspia final : public Progreso {
     const MarcasEliminadas& marcas_;
 };
 
-// At the yield before row i (1-based, a multiple of 1000) rows 1..i-1 carry their final marks
-// and the rest are untouched, whether rows are judged one by one or in blocks.
+// At the yield before row i (1-based, a multiple of 1000) rows 1..i-1 carry their final marks,
+// whether rows are judged one by one or in blocks. The plain walks have not touched the rest yet;
+// the single pass judges rows a million at a time on every core and then makes their yields, so
+// in these systems every row is already final at every yield.
 TEST(AplicarFiltros, YieldsBeforeEveryThousandthRowAndIgnoresStopRequests) {
     Filtros filtros;  // one record: "0-2" in match 4 is rejected
     filtros.cbResultados[0].pronostico[3] = "0-2";
@@ -373,8 +375,13 @@ TEST(AplicarFiltros, YieldsBeforeEveryThousandthRowAndIgnoresStopRequests) {
             ProgresoEspia progreso(marcas);
             EXPECT_EQ(filtrar(filtros, sistema, marcas, progreso), caso.rechazadas);
             ASSERT_EQ(progreso.copias.size(), caso.filas / 1000);
+            const bool porRondas = std::string(nombre) == kFiltrados[0].nombre;
             for (std::size_t k = 0; k < progreso.copias.size(); ++k) {
                 std::vector<std::uint8_t> esperada(marcas.datos(), marcas.datos() + caso.filas);
+                if (porRondas) {
+                    EXPECT_EQ(progreso.copias[k], esperada) << "yield " << k + 1;
+                    continue;
+                }
                 std::fill(esperada.begin() + (k + 1) * 1000 - 1, esperada.end(), 0);
                 EXPECT_EQ(progreso.copias[k], esperada) << "yield " << k + 1;
             }
