@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/ReductorCobertura.h"
 #include "modelo/PasadasParalelas.h"
@@ -41,6 +43,8 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
         techo_ = primerValor_;
         exploracion_ = masGoles_ ? n_ : 1;
         LlenarEnParalelo(cubierto_.get(), total_, std::uint8_t{0});
+        std::fill_n(cotaBloque_.get(), (n_ + kCandidatosBloque - 1) / kCandidatosBloque,
+                    std::numeric_limits<std::int32_t>::max());
         CopiarEnParalelo(sumas_.get(), sumasIniciales_.get(),
                          tamanoSumas_ * sizeof(std::int32_t));
 

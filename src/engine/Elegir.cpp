@@ -17,6 +17,54 @@ constexpr auto kPartes = static_cast<std::int64_t>(ReductorCobertura::kPartesTra
 
 }  // namespace
 
+// Walks n candidates from `inicio` in direction `sentido`, calling por(j, v) for each; por sets
+// v to the candidate's counter or a bound above it and returns true to stop the walk (then this
+// returns true). A whole block of candidates whose bound is not above limite() is passed over,
+// and a whole block walked to its end gets the highest v as its new bound: counters only fall
+// during a cycle, so a bound, once true, stays true.
+template <bool kAdelantar, class Por, class Limite>
+bool ReductorCobertura::recorrer(std::int64_t inicio, std::int64_t n, int sentido,
+                                 const Limite& limite, const Por& por) {
+    constexpr auto kB = static_cast<std::int64_t>(kCandidatosBloque);
+    std::int64_t j = inicio;
+    std::int64_t quedan = n;
+    while (quedan > 0) {
+        const std::int64_t p = j - 1;
+        if (quedan >= kB && (sentido > 0 ? p % kB == 0 : (p + 1) % kB == 0)) {
+            std::int32_t& cota = cotaBloque_[static_cast<std::size_t>(p / kB)];
+            if (cota <= limite()) {
+                j += kB * sentido;
+                quedan -= kB;
+                continue;
+            }
+            if constexpr (kAdelantar) {
+                // The counters of the block that may matter, worked out ahead: they do not
+                // depend on one another, so their memory reads overlap instead of waiting one
+                // by one behind the walk's decisions.
+                const std::int32_t lim = limite();
+                for (std::int64_t k = 0; k < kB; ++k) {
+                    const std::uint32_t x = indice_[orden_[p + k * sentido]];
+                    if (tabla_[x] > lim) tabla_[x] = exacto(x);
+                }
+            }
+            std::int32_t alto = 0;
+            for (std::int64_t k = 0; k < kB; ++k, j += sentido) {
+                std::int32_t v = 0;
+                if (por(j, v)) return true;
+                alto = std::max(alto, v);
+            }
+            cota = alto;
+            quedan -= kB;
+            continue;
+        }
+        std::int32_t v = 0;
+        if (por(j, v)) return true;
+        j += sentido;
+        --quedan;
+    }
+    return false;
+}
+
 // Scans the candidates desde, desde + sentido, ... hasta (1-based places in OrdenCandidatos),
 // raising `mejor` and `elegida` at every counter above `mejor`, and stops at the first candidate
 // whose counter equals Techo or, with a threshold, reaches it: then it returns true with its
@@ -24,30 +72,31 @@ constexpr auto kPartes = static_cast<std::int64_t>(ReductorCobertura::kPartesTra
 //
 // Past the first candidates a stretch is done in two steps. Side by side, every counter of the
 // stretch that could exceed the `mejor` of its start is worked out (each part writes only its own
-// counters) and each part keeps its highest. Then the parts are walked in order as above, except
-// a part whose highest cannot exceed the running `mejor`. The picks are those of the plain walk;
-// the side work only leaves some counters exact sooner.
+// counters and the bounds of the blocks wholly inside it) and each part keeps its highest. Then
+// the parts are walked in order as above, except a part whose highest cannot exceed the running
+// `mejor`. The picks are those of the plain walk; the side work only leaves some counters and
+// bounds exact sooner.
 bool ReductorCobertura::explorar(std::int64_t desde, std::int64_t hasta, int sentido,
                                  std::int32_t umbral, std::int32_t& mejor, std::size_t& elegida,
                                  std::size_t& parada) {
-    const auto paso = [&](std::int64_t j) {
-        const std::int32_t v = valor(static_cast<std::size_t>(j), mejor);
+    const auto paso = [&](std::int64_t j, std::int32_t& v) {
+        v = valor(static_cast<std::size_t>(j), mejor);
         if (v <= mejor) return false;
         mejor = v;
         elegida = static_cast<std::size_t>(j);
-        return v == techo_ || (umbral > 0 && v >= umbral);
-    };
-    const std::int64_t total = (hasta - desde) * sentido + 1;
-    if (total <= 0) return false;
-    const std::int64_t solo = HilosEnUso() == 1 ? total : std::min(total, kSecuencial);
-    std::int64_t j = desde;
-    std::int64_t hechos = 0;
-    for (; hechos < solo; ++hechos, j += sentido) {
-        if (paso(j)) {
+        if (v == techo_ || (umbral > 0 && v >= umbral)) {
             parada = static_cast<std::size_t>(j);
             return true;
         }
-    }
+        return false;
+    };
+    const auto corriente = [&mejor] { return mejor; };
+    const std::int64_t total = (hasta - desde) * sentido + 1;
+    if (total <= 0) return false;
+    const std::int64_t solo = HilosEnUso() == 1 ? total : std::min(total, kSecuencial);
+    if (recorrer<true>(desde, solo, sentido, corriente, paso)) return true;
+    std::int64_t j = desde + solo * sentido;
+    std::int64_t hechos = solo;
     while (hechos < total) {
         const std::int64_t largo = std::min({total - hechos, hechos, kTramoMaximo});
         const std::int64_t parte = (largo + kPartes - 1) / kPartes;
@@ -59,23 +108,21 @@ bool ReductorCobertura::explorar(std::int64_t desde, std::int64_t hasta, int sen
         ParaCadaTramo(partes, 1, [&](std::size_t a, std::size_t b) {
             for (std::size_t k = a; k < b; ++k) {
                 std::int32_t alto = cota;
-                const std::int64_t inicio = j + static_cast<std::int64_t>(k) * parte * sentido;
-                const std::int64_t n = limites(k);
-                for (std::int64_t i = 0; i < n; ++i) {
-                    alto = std::max(alto, valor(static_cast<std::size_t>(inicio + i * sentido), cota));
-                }
+                const auto ver = [&](std::int64_t i, std::int32_t& v) {
+                    v = valor(static_cast<std::size_t>(i), cota);
+                    alto = std::max(alto, v);
+                    return false;
+                };
+                recorrer<false>(j + static_cast<std::int64_t>(k) * parte * sentido, limites(k),
+                                sentido, [cota] { return cota; }, ver);
                 maximos_[k] = alto;
             }
         });
         for (std::size_t k = 0; k < partes; ++k) {
             if (maximos_[k] <= mejor) continue;
-            const std::int64_t inicio = j + static_cast<std::int64_t>(k) * parte * sentido;
-            const std::int64_t n = limites(k);
-            for (std::int64_t i = 0; i < n; ++i) {
-                if (paso(inicio + i * sentido)) {
-                    parada = static_cast<std::size_t>(inicio + i * sentido);
-                    return true;
-                }
+            if (recorrer<false>(j + static_cast<std::int64_t>(k) * parte * sentido, limites(k),
+                                sentido, corriente, paso)) {
+                return true;
             }
         }
         hechos += largo;

@@ -37,6 +37,7 @@ void ReductorCobertura::preparar(const ResultadosUsados& usados, std::size_t con
     sumas_ = Tabla<std::int32_t>(tamanoSumas_);
     sumasIniciales_ = Tabla<std::int32_t>(tamanoSumas_);
     orden_ = Tabla<std::uint32_t>(n_);
+    cotaBloque_ = Tabla<std::int32_t>((n_ + kCandidatosBloque - 1) / kCandidatosBloque);
     indice_ = Tabla<std::uint32_t>(n_);
     elegidas_ = Tabla<std::uint32_t>(n_);
     mejor_ = AlmacenApuestas(n_);
@@ -51,6 +52,7 @@ void ReductorCobertura::liberar() {
     sumas_.reset();
     sumasIniciales_.reset();
     orden_.reset();
+    cotaBloque_.reset();
     indice_.reset();
     elegidas_.reset();
     mejor_.vaciar();

@@ -28,7 +28,8 @@ class ReductorCobertura : public Reductor {
                  Progreso& progreso) override;
     void liberar() override;
 
-    static constexpr std::size_t kPartesTramo = 32;  // parts of a scan's stretch (Elegir.cpp)
+    static constexpr std::size_t kPartesTramo = 32;       // parts of a scan's stretch (Elegir.cpp)
+    static constexpr std::size_t kCandidatosBloque = 64;  // candidates under one bound
 
   protected:
     explicit ReductorCobertura(bool trebol) : trebol_(trebol) {}
@@ -48,6 +49,9 @@ class ReductorCobertura : public Reductor {
     void sumarLineas(const std::int32_t* origen, std::int32_t* destino, int partido) const;
     std::int32_t elegir(std::int32_t umbral);
     std::int32_t elegirAtras(std::int32_t umbral);
+    template <bool kAdelantar, class Por, class Limite>
+    bool recorrer(std::int64_t inicio, std::int64_t n, int sentido, const Limite& limite,
+                  const Por& por);
     bool explorar(std::int64_t desde, std::int64_t hasta, int sentido, std::int32_t umbral,
                   std::int32_t& mejor, std::size_t& elegida, std::size_t& parada);
     void actualizar(std::uint32_t q, Progreso& progreso);
@@ -122,6 +126,9 @@ class ReductorCobertura : public Reductor {
     std::unique_ptr<std::int32_t[]> copia_;      // its state before the first pick
     std::unique_ptr<std::int32_t[]> trabajo_;    // radio planes of line sums for construirTabla
     std::unique_ptr<std::uint8_t[]> cubierto_;   // per point: target already covered this cycle
+    // A bound above the counters of each block of kCandidatosBloque places of OrdenCandidatos,
+    // so a scan can pass over a block at once (see Elegir.cpp); reset when a cycle starts.
+    std::unique_ptr<std::int32_t[]> cotaBloque_;
     std::unique_ptr<std::uint32_t[]> orden_;     // OrdenCandidatos, 0-based rows
     std::unique_ptr<std::uint32_t[]> indice_;    // IndiceLineal of every conditioned row
     std::unique_ptr<std::uint32_t[]> elegidas_;  // ApuestasElegidas of the cycle, as points

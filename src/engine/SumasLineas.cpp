@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "engine/ReductorCobertura.h"
+#include "modelo/PasadasParalelas.h"
 
 namespace velmora {
 
@@ -21,18 +22,25 @@ std::int32_t Coeficiente(int radio, int tamano) {
     return (radio - tamano) % 2 == 0 ? c : -c;
 }
 
-// out[line] = sum of the values of `in` along each line of the coordinate with stride
-// `interior` and `c` values: the layout loses that coordinate.
-template <class T>
-void Colapsar(const T* in, std::size_t tamano, std::size_t interior, int c, std::int32_t* out) {
+// out[line] = sum of f(i) along each line of the coordinate with stride `interior` and `c`
+// values, i running over the `tamano` entries of the layout that has that coordinate: the
+// result's layout loses it. Blocks of lines are independent, so they go side by side.
+template <class F>
+void Colapsar(std::size_t tamano, std::size_t interior, int c, std::int32_t* out, const F& f) {
     const std::size_t largo = static_cast<std::size_t>(c) * interior;
-    for (std::size_t bloque = 0, o = 0; bloque < tamano; bloque += largo, o += interior) {
-        for (std::size_t i = 0; i < interior; ++i) {
-            std::int32_t suma = 0;
-            for (std::size_t v = 0; v < largo; v += interior) suma += in[bloque + v + i];
-            out[o + i] = suma;
+    const std::size_t bloques = tamano / largo;
+    const std::size_t grano = std::max<std::size_t>(1, (std::size_t{1} << 16) / largo);
+    ParaCadaTramo(bloques, grano, [&](std::size_t primero, std::size_t ultimo) {
+        for (std::size_t k = primero; k < ultimo; ++k) {
+            const std::size_t bloque = k * largo;
+            std::int32_t* o = out + k * interior;
+            for (std::size_t i = 0; i < interior; ++i) {
+                std::int32_t suma = 0;
+                for (std::size_t v = 0; v < largo; v += interior) suma += f(bloque + v + i);
+                o[i] = suma;
+            }
         }
-    }
+    });
 }
 
 }  // namespace
@@ -112,23 +120,17 @@ void ReductorCobertura::construirSumas() {
             for (int m = 0; m < kPartidos; ++m) {
                 if (s.miembros & (1u << m)) puntos *= c_[m];
             }
-            std::fill_n(destino, s.tamano, puntos);
+            LlenarEnParalelo(destino, s.tamano, puntos);
         } else if (s.padre < 0) {
             // From the marks: 1 for a target, 0 for a point filtered out.
-            const std::size_t interior = paso_[s.ultimo];
-            const std::size_t largo = static_cast<std::size_t>(c_[s.ultimo]) * interior;
-            for (std::size_t bloque = 0, o = 0; bloque < total_; bloque += largo, o += interior) {
-                for (std::size_t i = 0; i < interior; ++i) {
-                    std::int32_t suma = 0;
-                    for (std::size_t v = 0; v < largo; v += interior) {
-                        suma += marcas_[bloque + v + i] == 0 ? 1 : 0;
-                    }
-                    destino[o + i] = suma;
-                }
-            }
+            const std::uint8_t* marcas = marcas_;
+            Colapsar(total_, paso_[s.ultimo], c_[s.ultimo], destino,
+                     [marcas](std::size_t i) { return marcas[i] == 0 ? 1 : 0; });
         } else {
             const Conjunto& p = conjuntos_[static_cast<std::size_t>(s.padre)];
-            Colapsar(sumas + p.inicio, p.tamano, p.paso[s.ultimo], c_[s.ultimo], destino);
+            const std::int32_t* origen = sumas + p.inicio;
+            Colapsar(p.tamano, p.paso[s.ultimo], c_[s.ultimo], destino,
+                     [origen](std::size_t i) { return origen[i]; });
         }
     }
 }

@@ -261,6 +261,18 @@ class Generador {
         return DesdeFichero(std::move(apuestas));
     }
 
+    // 6^6 or 5^6 with random codes, every point a target or a random part of them imported.
+    Sistema sistemaGrande(bool importado) {
+        const int k = entero(5, 6);
+        const Codigo6 cods = codigos({k, k, k, k, k, k});
+        if (!importado) return DesdeCero(cods);
+        std::vector<Codigos> apuestas(static_cast<std::size_t>(entero(12000, 20000)));
+        for (Codigos& a : apuestas) {
+            for (int p = 0; p < kPartidos; ++p) a[p] = cods[p][entero(0, k - 1)];
+        }
+        return DesdeFichero(std::move(apuestas));
+    }
+
     ref::Ajustes ajustes() {
         ref::Ajustes a;
         a.trebol = moneda(0.5);
@@ -299,6 +311,28 @@ TEST(Reductor, AgreesWithTheLiteralReducersOnRandomSystems) {
         ref::Ajustes a = g.ajustes();
         const Sistema s = g.sistema(a.radio);
         const Parada p = g.parada(a, s.problema().total());
+        SCOPED_TRACE("caso " + std::to_string(caso) + ": " + Describir(s, a, p));
+        Comparar(s, a, p);
+        if (HasFailure()) break;
+    }
+}
+
+// Past its first few thousand candidates a scan goes on in stretches worked out side by side,
+// and passes over blocks of candidates whose bound is low: on systems that large the picks must
+// still be those of the plain walk, forwards and backwards, with filtered-out points.
+TEST(Reductor, AgreesWithTheLiteralReducersOnLargeSystems) {
+    Generador g(20261213);
+    for (int caso = 0; caso < 6; ++caso) {
+        ref::Ajustes a = g.ajustes();
+        a.radio = 1 + caso % 2;
+        a.trebol = caso / 2 % 2 == 0;
+        a.porColumnas = false;
+        a.porcentaje = 100;
+        a.masGoles = caso % 3 == 0;
+        a.ciclos = true;
+        a.pasadas = 0;
+        const Sistema s = g.sistemaGrande(caso % 3 == 1);
+        const Parada p = AlAcabarCiclo(2);
         SCOPED_TRACE("caso " + std::to_string(caso) + ": " + Describir(s, a, p));
         Comparar(s, a, p);
         if (HasFailure()) break;
