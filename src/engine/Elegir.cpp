@@ -70,7 +70,8 @@ bool ReductorCobertura::recorrer(std::int64_t inicio, std::int64_t n, int sentid
 // whose counter equals Techo or, with a threshold, reaches it: then it returns true with its
 // place in `parada`.
 //
-// Past the first candidates a stretch is done in two steps. Side by side, every counter of the
+// Past the first candidates (on one thread as on many, so the yields between stretches are the
+// same) a stretch is done in two steps. Side by side, every counter of the
 // stretch that could exceed the `mejor` of its start is worked out (each part writes only its own
 // counters and the bounds of the blocks wholly inside it) and each part keeps its highest. Then
 // the parts are walked in order as above, except a part whose highest cannot exceed the running
@@ -93,7 +94,7 @@ bool ReductorCobertura::explorar(std::int64_t desde, std::int64_t hasta, int sen
     const auto corriente = [&mejor] { return mejor; };
     const std::int64_t total = (hasta - desde) * sentido + 1;
     if (total <= 0) return false;
-    const std::int64_t solo = HilosEnUso() == 1 ? total : std::min(total, kSecuencial);
+    const std::int64_t solo = std::min(total, kSecuencial);
     if (recorrer<true>(desde, solo, sentido, corriente, paso)) return true;
     std::int64_t j = desde + solo * sentido;
     std::int64_t hechos = solo;
@@ -127,6 +128,9 @@ bool ReductorCobertura::explorar(std::int64_t desde, std::int64_t hasta, int sen
         }
         hechos += largo;
         j += largo * sentido;
+        // A scan of millions of candidates at "Al 3" or "Al 2" takes a while: let the window
+        // breathe. A stop is answered after the pick, as always.
+        progreso_->ceder(PuntoCesion::Exploracion);
     }
     return false;
 }

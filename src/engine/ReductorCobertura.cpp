@@ -68,6 +68,7 @@ void ReductorCobertura::posiciones(std::uint32_t punto, std::array<int, kPartido
 
 void ReductorCobertura::reducir(Combinacion& c, const ParametrosReduccion& p, Progreso& progreso) {
     marcas_ = c.todoEsObjetivo ? nullptr : c.marcaEliminada.datos();
+    progreso_ = &progreso;
     mejorCuenta_ = n_ + 1;
     masGoles_ = p.masGoles;
     desorden_ = p.desorden;

@@ -136,6 +136,7 @@ class ReductorCobertura : public Reductor {
     AlmacenApuestas copiaCondicionadas_;         // "Trebol" reorders through it
 
     // The run.
+    Progreso* progreso_ = nullptr;  // the yields of reducir
     std::array<std::int32_t, kPartesTramo> maximos_{};  // highest counter of each part
     std::int64_t cubiertos_ = 0;
     std::size_t cuenta_ = 0;

@@ -10,6 +10,7 @@ enum class PuntoCesion {
     Tabla,          // every 500 points of the coverage table
     PasadaInicial,  // every 600 initial passes
     Paso,           // after every chosen bet
+    Exploracion,    // between two stretches of a long scan for a bet (its answer is not heeded)
     Vecino,         // before a neighbour at distance 3 or 4 in an update
     FinCiclo,       // after every cycle, once the table is restored
     Reordenacion,   // every 5,000 rows while the conditioned bets are reordered
