@@ -151,6 +151,42 @@ BENCHMARK(BM_Tabla)
     ->ArgsProduct({{1, 2}, {1, 2}})
     ->Unit(benchmark::kMillisecond);
 
+// Stops the reducer at the end of its first cycle.
+class HastaFinCiclo final : public Progreso {
+  public:
+    bool ceder(PuntoCesion punto) override { return punto == PuntoCesion::FinCiclo; }
+};
+
+// The first cycle of "007R" on the full 16^6 Base, every bet a target, at radius state.range(1)
+// ("Al 5", "Al 4"): the table, every scan, pick and update, up to the end of cycle 1.
+void BM_PrimerCiclo(benchmark::State& state) {
+    const int radio = static_cast<int>(state.range(1));
+    Combinacion c;
+    c.usados = Usados(16);
+    c.todoEsObjetivo = true;
+    const std::size_t total = c.usados.total();
+    c.apuestasCondicionadas = AlmacenApuestas(total);
+    for (std::size_t x = 0; x < total; ++x) {
+        c.usados.PosicionesDeIndice(static_cast<std::uint32_t>(x), c.apuestasCondicionadas.fila(x));
+    }
+    Reductor007R reductor;
+    ParametrosReduccion p;
+    p.radio = radio;
+    p.porcentaje = 100;
+    p.ciclos = true;
+    for (auto _ : state) {
+        reductor.preparar(c.usados, total, radio, true);
+        HastaFinCiclo progreso;
+        EnHilos(state, [&] { reductor.reducir(c, p, progreso); });
+        state.counters["apuestas"] = static_cast<double>(c.contadores.reducidas);
+    }
+}
+BENCHMARK(BM_PrimerCiclo)
+    ->ArgNames({"hilos", "radio"})
+    ->ArgsProduct({{1, 2}, {1, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 // What the end of a cycle does to the reducer's tables of 16^6 points: the table copied back
 // from its first state and the covered marks cleared.
 void BM_RestaurarCiclo(benchmark::State& state) {
