@@ -45,8 +45,7 @@ void ReductorCobertura::ciclos(Combinacion& c, const ParametrosReduccion& p, Pro
         LlenarEnParalelo(cubierto_.get(), total_, std::uint8_t{0});
         std::fill_n(cotaBloque_.get(), (n_ + kCandidatosBloque - 1) / kCandidatosBloque,
                     std::numeric_limits<std::int32_t>::max());
-        CopiarEnParalelo(sumas_.get(), sumasIniciales_.get(),
-                         tamanoSumas_ * sizeof(std::int32_t));
+        CopiarEnParalelo(sumas_.get(), sumasIniciales_.get(), tamanoSumas_ * sizeof(std::int32_t));
 
         for (;;) {
             const std::int32_t umbral = trebol_ ? umbral_.actual : 0;

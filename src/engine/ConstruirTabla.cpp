@@ -21,17 +21,17 @@ std::int64_t Combinaciones(int n, int k) {
     return r;
 }
 
+}  // namespace
+
 // With R the radius, the number of targets within distance R of x is
 //   sum over the sets S of at most R matches of (-1)^(R-|S|) C(5-|S|, R-|S|) F_S(x),
 // where F_S(x) counts the targets that agree with x outside S. (A target at distance d from x
 // is counted by the S that contain its d differing matches, and those coefficients add up to 1
 // for every d <= R; a set S of at most R matches never holds a target farther away.)
-std::int64_t Coeficiente(int radio, int tamano) {
-    const std::int64_t c = Combinaciones(5 - tamano, radio - tamano);
+std::int32_t CoeficienteSumas(int radio, int tamano) {
+    const auto c = static_cast<std::int32_t>(Combinaciones(5 - tamano, radio - tamano));
     return (radio - tamano) % 2 == 0 ? c : -c;
 }
-
-}  // namespace
 
 // F_{S+m} from F_S: every point gets the sum of F_S along its line in match m. The lines are
 // independent, so ranges of them go to every core; line k is the (k mod paso)-th of the
@@ -99,7 +99,7 @@ bool ReductorCobertura::construirTabla(Combinacion& c, Progreso& progreso) {
         // yields of its 65,536-point steps, each with the bar its step reaches, until one of them
         // asks to stop (the table is then thrown away, whatever it holds).
         const auto acumular = [&](int tamano) {
-            const std::int32_t coef = static_cast<std::int32_t>(Coeficiente(radio_, tamano));
+            const std::int32_t coef = CoeficienteSumas(radio_, tamano);
             const std::int32_t* plano = planos[tamano];
             std::int32_t* tabla = tabla_.get();
             for (std::size_t bloque = 0; bloque < total_ && !interrumpida;

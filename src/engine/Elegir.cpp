@@ -114,8 +114,9 @@ bool ReductorCobertura::explorar(std::int64_t desde, std::int64_t hasta, int sen
                     alto = std::max(alto, v);
                     return false;
                 };
-                recorrer<false>(j + static_cast<std::int64_t>(k) * parte * sentido, limites(k),
-                                sentido, [cota] { return cota; }, ver);
+                recorrer<false>(
+                    j + static_cast<std::int64_t>(k) * parte * sentido, limites(k), sentido,
+                    [cota] { return cota; }, ver);
                 maximos_[k] = alto;
             }
         });

@@ -10,6 +10,10 @@
 
 namespace velmora {
 
+// The coefficient of a set of `tamano` matches (at most `radio`) in the count of targets within
+// `radio` of a point, built from the line sums of every such set (see ConstruirTabla.cpp).
+std::int32_t CoeficienteSumas(int radio, int tamano);
+
 // The greedy covering reduction both reducers share. Points are the T combinations of the
 // positions in use, numbered by IndiceLineal; the targets are the conditioned bets. A cycle
 // repeatedly picks, out of OrdenCandidatos, the candidate whose counter in TablaCobertura (the
@@ -122,10 +126,10 @@ class ReductorCobertura : public Reductor {
     std::unique_ptr<std::int32_t[]> sumasIniciales_;  // at its start
 
     // The tables.
-    std::unique_ptr<std::int32_t[]> tabla_;      // TablaCobertura (upper bounds, see valor)
-    std::unique_ptr<std::int32_t[]> copia_;      // its state before the first pick
-    std::unique_ptr<std::int32_t[]> trabajo_;    // radio planes of line sums for construirTabla
-    std::unique_ptr<std::uint8_t[]> cubierto_;   // per point: target already covered this cycle
+    std::unique_ptr<std::int32_t[]> tabla_;     // TablaCobertura (upper bounds, see valor)
+    std::unique_ptr<std::int32_t[]> copia_;     // its state before the first pick
+    std::unique_ptr<std::int32_t[]> trabajo_;   // radio planes of line sums for construirTabla
+    std::unique_ptr<std::uint8_t[]> cubierto_;  // per point: target already covered this cycle
     // A bound above the counters of each block of kCandidatosBloque places of OrdenCandidatos,
     // so a scan can pass over a block at once (see Elegir.cpp); reset when a cycle starts.
     std::unique_ptr<std::int32_t[]> cotaBloque_;
@@ -136,7 +140,7 @@ class ReductorCobertura : public Reductor {
     AlmacenApuestas copiaCondicionadas_;         // "Trebol" reorders through it
 
     // The run.
-    Progreso* progreso_ = nullptr;  // the yields of reducir
+    Progreso* progreso_ = nullptr;                      // the yields of reducir
     std::array<std::int32_t, kPartesTramo> maximos_{};  // highest counter of each part
     std::int64_t cubiertos_ = 0;
     std::size_t cuenta_ = 0;

@@ -8,20 +8,6 @@ namespace velmora {
 
 namespace {
 
-std::int64_t Combinaciones(int n, int k) {
-    if (k < 0 || k > n) return 0;
-    std::int64_t r = 1;
-    for (int i = 1; i <= k; ++i) r = r * (n - k + i) / i;
-    return r;
-}
-
-// The coefficient of a set of `tamano` matches in the count within the radius (see
-// ConstruirTabla.cpp, where the same sum builds the table).
-std::int32_t Coeficiente(int radio, int tamano) {
-    const auto c = static_cast<std::int32_t>(Combinaciones(5 - tamano, radio - tamano));
-    return (radio - tamano) % 2 == 0 ? c : -c;
-}
-
 // out[line] = sum of f(i) along each line of the coordinate with stride `interior` and `c`
 // values, i running over the `tamano` entries of the layout that has that coordinate: the
 // result's layout loses it. Blocks of lines are independent, so they go side by side.
@@ -50,7 +36,7 @@ void Colapsar(std::size_t tamano, std::size_t interior, int c, std::int32_t* out
 // numbered in match order.
 void ReductorCobertura::prepararSumas() {
     conjuntos_.clear();
-    coefCentro_ = Coeficiente(radio_, 0);
+    coefCentro_ = CoeficienteSumas(radio_, 0);
     std::size_t inicio = 0;
     const auto anadir = [&](auto&& self, std::uint32_t miembros, int tamano, int desde,
                             int padre) -> void {
@@ -59,7 +45,7 @@ void ReductorCobertura::prepararSumas() {
             s.miembros = miembros | (1u << m);
             s.ultimo = m;
             s.padre = padre;
-            s.coef = Coeficiente(radio_, tamano + 1);
+            s.coef = CoeficienteSumas(radio_, tamano + 1);
             std::size_t paso = 1;
             for (int k = kPartidos - 1; k >= 0; --k) {
                 if (s.miembros & (1u << k)) continue;
