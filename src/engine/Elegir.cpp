@@ -14,6 +14,8 @@ namespace {
 constexpr std::int64_t kSecuencial = 8192;
 constexpr std::int64_t kTramoMaximo = std::int64_t{1} << 20;
 constexpr auto kPartes = static_cast<std::int64_t>(ReductorCobertura::kPartesTramo);
+// Candidates a thread takes at the least: waking the others for less costs more than it saves.
+constexpr std::int64_t kPorHilo = std::int64_t{1} << 14;
 
 }  // namespace
 
@@ -106,7 +108,8 @@ bool ReductorCobertura::explorar(std::int64_t desde, std::int64_t hasta, int sen
         const auto limites = [&](std::size_t k) {
             return std::min(parte, largo - static_cast<std::int64_t>(k) * parte);
         };
-        ParaCadaTramo(partes, 1, [&](std::size_t a, std::size_t b) {
+        const auto grano = static_cast<std::size_t>(std::max<std::int64_t>(1, kPorHilo / parte));
+        ParaCadaTramo(partes, grano, [&](std::size_t a, std::size_t b) {
             for (std::size_t k = a; k < b; ++k) {
                 std::int32_t alto = cota;
                 const auto ver = [&](std::int64_t i, std::int32_t& v) {
