@@ -25,6 +25,17 @@ class ShellTest : public VentanaPrueba {
         QApplication::sendEvent(w, &evento);
     }
     QFrame* marco(const QString& nombre) { return control<QFrame>(nombre); }
+    // The window again, with a real "Trebol" reducer behind it.
+    void conTrebol(ReductorTrebol& trebol) {
+        ventana.reset();
+        reductores.trebol = &trebol;
+        SetUp();
+    }
+    // The first three Resultados of every match: 729 bets.
+    void tresResultadosPorPartido() {
+        for (int m = 1; m <= kPartidos; ++m)
+            for (int r = 0; r < 3; ++r) clic(QStringLiteral("lblPartido%1(%2)").arg(m).arg(r));
+    }
 };
 
 TEST_F(ShellTest, AFrameShowsAroundTheCommandUnderThePointer) {
@@ -150,13 +161,10 @@ TEST_F(ShellTest, HelpWebAndAboutCommands) {
 // chart ends at the size the counter shows and never goes up.
 TEST_F(ShellTest, AReductionWithCyclesChartsItsBestSizePerCycle) {
     ReductorTrebol trebol;
-    ventana.reset();
-    reductores.trebol = &trebol;
-    SetUp();
+    conTrebol(trebol);
     QWidget* grafico = control(QStringLiteral("grfReduccion"));
     EXPECT_FALSE(grafico->isVisible());
-    for (int m = 1; m <= kPartidos; ++m)
-        for (int r = 0; r < 3; ++r) clic(QStringLiteral("lblPartido%1(%2)").arg(m).arg(r));
+    tresResultadosPorPartido();
     combinacion().ajustes.porcentaje = "100";
     ventana->refrescar();
     QTimer::singleShot(1500, ventana.get(), [&] { clic(QStringLiteral("cmdDetener")); });
@@ -180,17 +188,14 @@ TEST_F(ShellTest, AReductionWithCyclesChartsItsBestSizePerCycle) {
 // counters, and no flag of the set-up changes.
 TEST_F(ShellTest, MejorarShrinksAReductionAndKeepsItsGuarantee) {
     ReductorTrebol trebol;
-    ventana.reset();
-    reductores.trebol = &trebol;
-    SetUp();
+    conTrebol(trebol);
     QWidget* imagen = control(QStringLiteral("imgMejorar"));
     auto* menu = control<QAction>(QStringLiteral("menuMejorarReduccion"));
     EXPECT_FALSE(imagen->isEnabled());
     EXPECT_FALSE(menu->isEnabled());
     EXPECT_EQ(imagen->toolTip(), "Mejorar reducción");
 
-    for (int m = 1; m <= kPartidos; ++m)
-        for (int r = 0; r < 3; ++r) clic(QStringLiteral("lblPartido%1(%2)").arg(m).arg(r));
+    tresResultadosPorPartido();
     clic(QStringLiteral("chkActivarCiclos"));  // one cycle of "Al 5"
     clic(QStringLiteral("imgCalcular"));
     const std::size_t antes = combinacion().apuestasReducidas.filas();

@@ -66,6 +66,18 @@ void Escala(QValueAxis* eje, double desde, double hasta) {
     eje->setLabelFormat(QStringLiteral("%d"));
 }
 
+// A share axis from 0 to 100 in steps of 20, attached to `serie` on side `lado`.
+QValueAxis* EjePorcentaje(QChart* lienzo, QAbstractSeries* serie, Qt::Alignment lado,
+                          const QString& formato) {
+    auto* eje = new QValueAxis;
+    eje->setRange(0, 100);
+    eje->setTickCount(6);
+    eje->setLabelFormat(formato);
+    lienzo->addAxis(eje, lado);
+    serie->attachAxis(eje);
+    return eje;
+}
+
 }  // namespace
 
 QWidget* Grafico::Crear(const QString& nombre, const QString& titulo, QWidget* padre) {
@@ -99,13 +111,7 @@ void Grafico::Barras(QWidget* grafico, const QStringList& categorias, const QLis
     x->setTitleText(ejeX);
     lienzo->addAxis(x, Qt::AlignBottom);
     serie->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setRange(0, 100);
-    y->setTickCount(6);
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setTitleText(ejeY);
-    lienzo->addAxis(y, Qt::AlignLeft);
-    serie->attachAxis(y);
+    EjePorcentaje(lienzo, serie, Qt::AlignLeft, QStringLiteral("%d"))->setTitleText(ejeY);
     Describir(grafico, categorias, {}, {valores}, QStringLiteral(" %"));
 }
 
@@ -130,12 +136,7 @@ void Grafico::BarrasApiladas(QWidget* grafico, const QStringList& categorias,
     y->setReverse(true);  // the first category on top, as a table reads
     lienzo->addAxis(y, Qt::AlignLeft);
     serie->attachAxis(y);
-    auto* x = new QValueAxis;
-    x->setRange(0, 100);
-    x->setTickCount(6);
-    x->setLabelFormat(QStringLiteral("%d %%"));
-    lienzo->addAxis(x, Qt::AlignBottom);
-    serie->attachAxis(x);
+    EjePorcentaje(lienzo, serie, Qt::AlignBottom, QStringLiteral("%d %%"));
     lienzo->legend()->setVisible(true);
     lienzo->legend()->setAlignment(Qt::AlignRight);
     Describir(grafico, categorias, series, valores, QStringLiteral(" %"));
